@@ -1,0 +1,15 @@
+// cardgame: the command-line tool of the game.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"cardgame: the tactical card game's command-line tool"};
+    app.set_version_flag("--version", std::string("cardgame ") + CARDGAME_VERSION);
+    app.require_subcommand(0, 1);
+    CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+    }
+    return 0;
+}
