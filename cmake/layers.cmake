@@ -24,7 +24,7 @@ function(cardgame_layer_tests name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE cg_${name} cg_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE cg_${name} cg_testsupport GTest::gtest_main GTest::gmock)
   cardgame_warnings(test_${name})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -1,0 +1,248 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace cg {
+namespace {
+Engine* currentEngine = nullptr;
+
+// Owns the scene-load tasks; lives in the persistent scene.
+class SceneLoader final : public Behaviour {};
+}  // namespace
+
+Engine::Engine() {
+    if (currentEngine) throw GameError("only one engine may live at a time");
+    currentEngine = this;
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    activeScene_ = std::make_unique<Scene>("Empty");
+}
+
+Engine::~Engine() {
+    activeScene_.reset();
+    persistentScene_.reset();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::get() {
+    if (!currentEngine) throw GameError("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::tryGet() { return currentEngine; }
+
+void Engine::registerBehaviour(Behaviour& b) {
+    if (b.registryIndex_ != static_cast<std::size_t>(-1)) return;
+    b.registryIndex_ = behaviours_.size();
+    behaviours_.push_back(&b);
+}
+
+void Engine::unregisterBehaviour(Behaviour& b) {
+    if (b.registryIndex_ == static_cast<std::size_t>(-1)) return;
+    behaviours_[b.registryIndex_] = nullptr;
+    b.registryIndex_ = static_cast<std::size_t>(-1);
+    ++freeSlots_;
+}
+
+void Engine::compactRegistry() {
+    if (freeSlots_ == 0) return;
+    std::size_t out = 0;
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->registryIndex_ = out;
+        behaviours_[out++] = b;
+    }
+    behaviours_.resize(out);
+    freeSlots_ = 0;
+}
+
+void Engine::tick(float realSeconds) {
+    ++frameCount_;
+    unscaledDeltaTime_ = realSeconds;
+    deltaTime_ = realSeconds * timeScale_;
+    time_ += deltaTime_;
+    scheduler_.setClock(frameCount_, time_);
+
+    // Fixed steps catch up with game time.
+    while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
+        fixedTime_ += kFixedDeltaTime;
+        std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+                b->fixedUpdate();
+    }
+
+    // Behaviours registered before this frame start, then update. Later ones wait for the next.
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->isActiveAndEnabled() && !b->destroyPending_) {
+            b->started_ = true;
+            b->start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+            b->update();
+    scheduler_.drainReady();
+
+    // Deferred calls that are due, in the order they were made.
+    if (!deferred_.empty()) {
+        auto calls = std::move(deferred_);
+        deferred_.clear();
+        for (auto& call : calls) {
+            if (call.dueFrame <= frameCount_ && call.dueTime <= time_ + 1e-9) {
+                if (call.target) call.fn();
+            } else {
+                deferred_.push_back(std::move(call));
+            }
+        }
+        scheduler_.drainReady();
+    }
+
+    scheduler_.resumeDue(frameCount_, time_);
+    endOfFrame();
+}
+
+void Engine::endOfFrame() {
+    // Destroys requested during these destroys run in the same pass.
+    while (!destroyQueue_.empty() || !behaviourDestroyQueue_.empty()) {
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects)
+            if (GameObject* o = ref.get()) destroyImmediate(*o);
+        auto behaviours = std::move(behaviourDestroyQueue_);
+        behaviourDestroyQueue_.clear();
+        for (auto& ref : behaviours)
+            if (Behaviour* b = ref.get()) destroyImmediate(*b);
+    }
+    scheduler_.drainReady();
+    compactRegistry();
+}
+
+bool Engine::isIdle() const {
+    return scheduler_.pendingCount() == 0 && !scheduler_.hasReady() && deferred_.empty() && destroyQueue_.empty() &&
+           behaviourDestroyQueue_.empty() && !sceneLoadPending_;
+}
+
+bool Engine::runUntilIdle(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (isIdle()) return true;
+        tick();
+    }
+    return isIdle();
+}
+
+bool Engine::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        tick();
+    }
+    return done();
+}
+
+void Engine::registerScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = std::move(builder); }
+
+TaskHandle Engine::loadScene(std::string name) {
+    if (!loaderObject_) {
+        loaderObject_ = &persistentScene_->createRoot("SceneLoader");
+        loaderObject_->addBehaviour<SceneLoader>();
+    }
+    sceneLoadPending_ = true;
+    auto load = [](Engine& engine, std::string sceneName) -> Task {
+        co_await nextFrame();
+        engine.pendingScene_ = std::move(sceneName);
+        engine.performSceneLoad();
+    };
+    return loaderObject_->behaviours().front()->startTask(load(*this, std::move(name)), "loadScene");
+}
+
+void Engine::performSceneLoad() {
+    sceneLoadPending_ = false;
+    auto roots = activeScene_->roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) runDestroyHooks(**it);
+    activeScene_->roots_.clear();
+    activeScene_ = std::make_unique<Scene>(pendingScene_);
+    if (auto it = sceneBuilders_.find(pendingScene_); it != sceneBuilders_.end()) it->second(*activeScene_);
+}
+
+void Engine::keepAcrossScenes(GameObject& root) {
+    if (root.parent()) throw GameError("only a root object can be kept across scenes: " + root.name());
+    if (root.scene() == persistentScene_.get()) return;
+    auto self = root.detach();
+    persistentScene_->add(std::move(self));
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void Engine::destroy(Behaviour& behaviour) {
+    if (behaviour.destroyPending_) return;
+    behaviour.destroyPending_ = true;
+    behaviourDestroyQueue_.emplace_back(&behaviour);
+}
+
+void Engine::runDestroyHooks(Behaviour& b) {
+    b.destroyPending_ = true;
+    if (b.enableCalled_) {
+        b.enableCalled_ = false;
+        b.onDisable();
+    }
+    if (b.awoken_ && !b.destroyHookRun_) {
+        b.destroyHookRun_ = true;
+        b.onDestroy();
+    }
+    scheduler_.killAll(b);
+}
+
+void Engine::runDestroyHooks(GameObject& object) {
+    object.destroyPending_ = true;
+    // Collect first: hooks may destroy or move other objects.
+    std::vector<Weak<Behaviour>> list;
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        for (auto& b : o.behaviours_) list.emplace_back(b.get());
+        for (auto& c : o.children_) self(self, *c);
+    };
+    collect(collect, object);
+    for (auto& ref : list)
+        if (Behaviour* b = ref.get()) runDestroyHooks(*b);
+}
+
+void Engine::destroyImmediate(GameObject& object) {
+    Weak<GameObject> ref(&object);
+    runDestroyHooks(object);
+    GameObject* o = ref.get();
+    if (!o) return;
+    if (o->parent_ || o->scene_) {
+        auto& list = o->siblings();
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == o; });
+        if (it != list.end()) {
+            auto doomed = std::move(*it);
+            list.erase(it);
+        }
+    }
+}
+
+void Engine::destroyImmediate(Behaviour& behaviour) {
+    Weak<Behaviour> ref(&behaviour);
+    runDestroyHooks(behaviour);
+    Behaviour* b = ref.get();
+    if (!b || !b->gameObject_) return;
+    auto& list = b->gameObject_->behaviours_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == b; });
+    if (it != list.end()) {
+        auto doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Engine::invoke(Behaviour& target, std::function<void()> fn, double delay) {
+    deferred_.push_back({&target, std::move(fn), frameCount_ + 1, time_ + delay});
+}
+
+}  // namespace cg

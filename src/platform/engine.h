@@ -1,0 +1,119 @@
+#pragma once
+// Engine: the frame loop, the virtual clock, scenes, lifetimes and deferred calls. One engine
+// lives at a time (the game process makes one; each test makes its own).
+//
+// A frame, in order: pending scene load; fixed steps (50 Hz of game time); start of new
+// behaviours; update; due deferred calls; due tasks; end of frame (deferred destroys).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/scheduler.h"
+
+namespace cg {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& get();
+    static Engine* tryGet();
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Clock. Game time advances by the frame's duration times the time scale.
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    static constexpr float kFixedDeltaTime = 0.02f;
+    // The frame duration that headless runs feed.
+    float headlessStep() const { return headlessStep_; }
+    void setHeadlessStep(float seconds) { headlessStep_ = seconds; }
+
+    // Runs one frame that lasted `realSeconds` (before time scale).
+    void tick(float realSeconds);
+    void tick() { tick(headlessStep_); }
+    // Runs frames of the headless step until nothing is pending (tasks waiting for frames or
+    // time, deferred calls, a scene load) or `maxFrames` ran. True when it became idle.
+    bool runUntilIdle(int maxFrames = 100000);
+    // Runs frames until `done()` holds (checked before each frame) or `maxFrames` ran.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 100000);
+    bool isIdle() const;
+
+    // Scenes.
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    using SceneBuilder = std::function<void(Scene&)>;
+    void registerScene(std::string name, SceneBuilder builder);
+    // Replaces the active scene at the next frame: its objects are destroyed, a new scene of that
+    // name is made and its builder runs. The handle finishes once the new scene is in place.
+    TaskHandle loadScene(std::string name);
+    // Moves a root object of the active scene to the persistent scene.
+    void keepAcrossScenes(GameObject& root);
+
+    // Lifetimes. destroy() acts at the end of the frame; destroyImmediate() now.
+    void destroy(GameObject& object);
+    void destroy(Behaviour& behaviour);
+    void destroyImmediate(GameObject& object);
+    void destroyImmediate(Behaviour& behaviour);
+
+    // Deferred calls (see Behaviour::invoke).
+    void invoke(Behaviour& target, std::function<void()> fn, double delay);
+
+    std::size_t behaviourCount() const { return behaviours_.size() - freeSlots_; }
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+
+    struct DeferredCall {
+        Weak<Behaviour> target;
+        std::function<void()> fn;
+        std::uint64_t dueFrame;
+        double dueTime;
+    };
+
+    void registerBehaviour(Behaviour& b);
+    void unregisterBehaviour(Behaviour& b);
+    void runDestroyHooks(GameObject& object);  // disable + destroy hooks of a subtree
+    void runDestroyHooks(Behaviour& b);
+    void endOfFrame();
+    void performSceneLoad();
+    void compactRegistry();
+
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::string pendingScene_;
+    bool sceneLoadPending_ = false;
+    GameObject* loaderObject_ = nullptr;
+
+    std::vector<Behaviour*> behaviours_;  // registration order; nullptr slots are free
+    std::size_t freeSlots_ = 0;
+    std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<Weak<Behaviour>> behaviourDestroyQueue_;
+    std::vector<DeferredCall> deferred_;
+
+    double time_ = 0;
+    double fixedTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    float headlessStep_ = 1.0f / 60.0f;
+    std::uint64_t frameCount_ = 0;
+};
+
+}  // namespace cg

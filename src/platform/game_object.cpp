@@ -1,0 +1,255 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine.h"
+#include "platform/error.h"
+#include "platform/scene.h"
+
+namespace cg {
+namespace {
+Vec2 rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    double r = degrees * std::numbers::pi / 180.0;
+    double c = std::cos(r), s = std::sin(r);
+    return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c)};
+}
+float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children first, last to first; then behaviours, last to first.
+    while (!children_.empty()) children_.pop_back();
+    while (!behaviours_.empty()) behaviours_.pop_back();
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActivation();
+}
+
+std::vector<GameObject*> GameObject::children() const {
+    std::vector<GameObject*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
+    GameObject& c = *child;
+    c.parent_ = this;
+    children_.push_back(std::move(child));
+    c.setScene(scene_);
+    c.refreshActivation();
+    return c;
+}
+
+GameObject& GameObject::createChild(std::string name) { return addChild(std::make_unique<GameObject>(std::move(name))); }
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
+    if (parent_) return parent_->children_;
+    if (scene_) return scene_->roots_;
+    throw GameError("object " + name_ + " has no parent and no scene");
+}
+
+std::unique_ptr<GameObject> GameObject::detach() {
+    if (!parent_ && !scene_) throw GameError("object " + name_ + " is already detached");
+    auto& list = siblings();
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    setScene(nullptr);
+    refreshActivation();
+    return self;
+}
+
+void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ && (newParent || scene_)) return;
+    if (newParent && newParent->isChildOf(*this)) throw GameError("cannot move " + name_ + " under itself");
+    Vec3 world = position();
+    float worldRotation = rotation();
+    Scene* targetScene = newParent ? newParent->scene_ : scene_;
+    std::unique_ptr<GameObject> self;
+    if (parent_ || scene_) {
+        auto& list = siblings();
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+        self = std::move(*it);
+        list.erase(it);
+    } else {
+        throw GameError("a detached object is added with addChild or Scene::add");
+    }
+    parent_ = newParent;
+    if (newParent)
+        newParent->children_.push_back(std::move(self));
+    else if (targetScene)
+        targetScene->roots_.push_back(std::move(self));
+    setScene(targetScene);
+    if (worldPositionStays) {
+        setPosition(world);
+        localRotation_ = worldRotation - (parent_ ? parent_->rotation() : 0);
+    }
+    refreshActivation();
+}
+
+std::size_t GameObject::siblingIndex() const {
+    if (!parent_ && !scene_) return 0;
+    auto& list = const_cast<GameObject*>(this)->siblings();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::setSiblingIndex(std::size_t index) {
+    if (!parent_ && !scene_) return;
+    auto& list = siblings();
+    std::size_t from = siblingIndex();
+    index = std::min(index, list.size() - 1);
+    if (from == index) return;
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void GameObject::setAsLastSibling() {
+    if (!parent_ && !scene_) return;
+    setSiblingIndex(siblings().size() - 1);
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        at = at->findChild(part);
+        if (!at) return nullptr;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
+}
+
+bool GameObject::isChildOf(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+Vec3 GameObject::transformPoint(Vec3 local) const {
+    Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
+    Vec2 turned = rotate(scaled, localRotation_);
+    Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y, local.z * localScale_.z + localPosition_.z};
+    return parent_ ? parent_->transformPoint(inParent) : inParent;
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec2 moved{inParent.x - localPosition_.x, inParent.y - localPosition_.y};
+    Vec2 turned = rotate(moved, -localRotation_);
+    return {safeDivide(turned.x, localScale_.x), safeDivide(turned.y, localScale_.y),
+            safeDivide(inParent.z - localPosition_.z, localScale_.z)};
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+
+void GameObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const GameObject* o = parent_; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+    return s;
+}
+
+float GameObject::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0); }
+
+Behaviour& GameObject::addBehaviour(std::unique_ptr<Behaviour> behaviour) {
+    if (behaviour->gameObject_) throw GameError("behaviour is attached already");
+    Behaviour& b = *behaviour;
+    b.gameObject_ = this;
+    behaviours_.push_back(std::move(behaviour));
+    if (activeInHierarchy_) {
+        Engine::get().registerBehaviour(b);
+        b.awoken_ = true;
+        b.awake();
+        if (b.enabled_ && !b.enableCalled_ && activeInHierarchy_ && !b.destroyPending_) {
+            b.enableCalled_ = true;
+            b.onEnable();
+        }
+    }
+    return b;
+}
+
+void GameObject::setScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->setScene(scene);
+}
+
+void GameObject::refreshActivation() {
+    bool now = scene_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_) && !destroyPending_;
+    bool was = activeInHierarchy_;
+    if (now == was) return;
+    activeInHierarchy_ = now;
+    {
+        // Hooks may change the tree; work on weak snapshots.
+        std::vector<Weak<Behaviour>> list;
+        list.reserve(behaviours_.size());
+        for (auto& b : behaviours_) list.emplace_back(b.get());
+        for (auto& ref : list) {
+            Behaviour* b = ref.get();
+            if (!b || b->destroyPending_) continue;
+            if (now) {
+                if (!b->awoken_) {
+                    Engine::get().registerBehaviour(*b);
+                    b->awoken_ = true;
+                    b->awake();
+                }
+                if (b->enabled_ && !b->enableCalled_ && activeInHierarchy_) {
+                    b->enableCalled_ = true;
+                    b->onEnable();
+                }
+            } else if (b->enableCalled_) {
+                b->enableCalled_ = false;
+                b->onDisable();
+            }
+        }
+    }
+    std::vector<Weak<GameObject>> kids(children_.size());
+    for (std::size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i].get();
+    for (auto& ref : kids)
+        if (GameObject* c = ref.get(); c && c->parent_ == this) c->refreshActivation();
+}
+
+void GameObject::broadcast(Symbol name, std::span<const Value> args) {
+    std::vector<std::pair<Weak<Behaviour>, const Operation*>> targets;
+    auto collect = [&](auto& self, GameObject& o) -> void {
+        for (auto& b : o.behaviours_)
+            if (const Operation* op = b->classInfo().findOperation(name)) targets.emplace_back(b.get(), op);
+        for (auto& c : o.children_) self(self, *c);
+    };
+    collect(collect, *this);
+    std::vector<Value> padded;
+    for (auto& [ref, op] : targets) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        if (args.size() >= op->arity) {
+            op->call(*b, args);
+        } else {
+            padded.assign(args.begin(), args.end());
+            padded.resize(op->arity);
+            op->call(*b, padded);
+        }
+    }
+}
+
+}  // namespace cg

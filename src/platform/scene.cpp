@@ -1,0 +1,40 @@
+#include "platform/scene.h"
+
+#include "platform/engine.h"
+
+namespace cg {
+
+Scene::~Scene() {
+    // Children go first so that destructors never see a half-deleted parent.
+    while (!roots_.empty()) roots_.pop_back();
+}
+
+GameObject& Scene::add(std::unique_ptr<GameObject> root) {
+    GameObject& r = *root;
+    root->parent_ = nullptr;
+    roots_.push_back(std::move(root));
+    r.setScene(this);
+    r.refreshActivation();
+    return r;
+}
+
+GameObject& Scene::createRoot(std::string name) { return add(std::make_unique<GameObject>(std::move(name))); }
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+GameObject* Scene::find(std::string_view path) const {
+    std::string_view first = path.substr(0, path.find('/'));
+    for (auto& r : roots_) {
+        if (r->name() != first) continue;
+        if (first.size() == path.size()) return r.get();
+        if (GameObject* found = r->find(path.substr(first.size() + 1))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace cg
