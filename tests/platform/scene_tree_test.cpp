@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/symbol.h"
+#include "support/engine_fixture.h"
+
+namespace cg::test {
+namespace {
+
+std::vector<std::string> events;
+
+class Probe : public Behaviour {
+    CG_CLASS(Probe, Behaviour)
+public:
+    std::string tag = "p";
+    int received = 0;
+    void ping() { events.push_back(tag + " ping"); }
+    void pingWith(int n) { received += n; }
+    static void describe(ClassBuilder<Probe>& c) { c.operation("ping", &Probe::ping).operation("add", &Probe::pingWith); }
+
+protected:
+    void awake() override { events.push_back(tag + " awake"); }
+    void onEnable() override { events.push_back(tag + " enable"); }
+    void start() override { events.push_back(tag + " start"); }
+    void update() override { events.push_back(tag + " update"); }
+    void onDisable() override { events.push_back(tag + " disable"); }
+    void onDestroy() override { events.push_back(tag + " destroy"); }
+};
+CG_DEFINE_CLASS(Probe)
+
+class SceneTreeTest : public EngineTest {
+protected:
+    SceneTreeTest() { events.clear(); }
+    Probe& probe(GameObject& o, std::string tag) {
+        auto p = std::make_unique<Probe>();
+        p->tag = std::move(tag);
+        return static_cast<Probe&>(o.addBehaviour(std::move(p)));
+    }
+    using Strings = std::vector<std::string>;
+};
+
+TEST_F(SceneTreeTest, LifecycleRunsInOrder) {
+    GameObject& o = makeObject();
+    probe(o, "a");
+    EXPECT_EQ(events, (Strings{"a awake", "a enable"}));
+    frames(1);
+    EXPECT_EQ(events, (Strings{"a awake", "a enable", "a start", "a update"}));
+    events.clear();
+    o.setActive(false);
+    frames(1);
+    o.setActive(true);
+    engine->destroy(o);
+    EXPECT_EQ(events, (Strings{"a disable", "a enable"}));
+    frames(1);
+    EXPECT_EQ(events, (Strings{"a disable", "a enable", "a update", "a disable", "a destroy"}));
+}
+
+TEST_F(SceneTreeTest, DetachedTreeWakesOnlyWhenAddedToAScene) {
+    auto root = std::make_unique<GameObject>("Root");
+    GameObject& child = root->createChild("Child");
+    probe(*root, "r");
+    probe(child, "c");
+    child.setActive(false);
+    EXPECT_TRUE(events.empty());
+    engine->activeScene().add(std::move(root));
+    EXPECT_EQ(events, (Strings{"r awake", "r enable"}));
+    child.setActive(true);
+    EXPECT_EQ(events, (Strings{"r awake", "r enable", "c awake", "c enable"}));
+}
+
+TEST_F(SceneTreeTest, HierarchyQueriesAndSiblingOrder) {
+    GameObject& root = makeObject("Root");
+    GameObject& a = root.createChild("A");
+    root.createChild("B");
+    GameObject& c = root.createChild("C");
+    a.createChild("Deep");
+    EXPECT_EQ(root.find("A/Deep"), a.findChild("Deep"));
+    EXPECT_EQ(root.find("A/Missing"), nullptr);
+    EXPECT_EQ(engine->activeScene().find("Root/C"), &c);
+    c.setAsFirstSibling();
+    EXPECT_EQ(root.child(0).name(), "C");
+    a.setAsLastSibling();
+    EXPECT_EQ(root.child(2).name(), "A");
+    EXPECT_EQ(a.siblingIndex(), 2u);
+}
+
+TEST_F(SceneTreeTest, WorldPositionFollowsParentsAndSurvivesReparenting) {
+    GameObject& parent = makeObject("Parent");
+    parent.setLocalPosition({2, 3, 0});
+    parent.setLocalScale({2, 2, 1});
+    GameObject& child = parent.createChild("Child");
+    child.setLocalPosition({1, 1, 0});
+    EXPECT_EQ(child.position(), (Vec3{4, 5, 0}));
+    child.setPosition({6, 3, 0});
+    EXPECT_EQ(child.localPosition(), (Vec3{2, 0, 0}));
+    child.setParent(nullptr);
+    EXPECT_EQ(child.position(), (Vec3{6, 3, 0}));
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_EQ(engine->activeScene().rootCount(), 2u);
+}
+
+TEST_F(SceneTreeTest, WeakReferencesReadAsNothingOnceTheTargetIsGone) {
+    GameObject& o = makeObject();
+    Probe& p = probe(o, "a");
+    Weak<GameObject> wo(&o);
+    Weak<Probe> wp(&p);
+    engine->destroy(o);
+    EXPECT_TRUE(wo);  // still there until the end of the frame
+    frames(1);
+    EXPECT_FALSE(wo);
+    EXPECT_FALSE(wp);
+    EXPECT_TRUE(wp.isSet());
+}
+
+TEST_F(SceneTreeTest, BroadcastReachesTheSubtreeDepthFirstIncludingInactive) {
+    GameObject& root = makeObject("Root");
+    GameObject& a = root.createChild("A");
+    GameObject& b = root.createChild("B");
+    GameObject& a1 = a.createChild("A1");
+    probe(b, "b");
+    probe(a1, "a1");
+    probe(root, "root");
+    a.setActive(false);
+    events.clear();
+    root.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"root ping", "a1 ping", "b ping"}));
+    std::vector<Value> args{Value(3)};
+    root.broadcast("add", args);
+    EXPECT_EQ(b.getBehaviour<Probe>()->received, 3);
+    root.broadcast("unknownMessage");  // behaviours without it ignore it
+}
+
+TEST_F(SceneTreeTest, FindBehavioursBelowAnObject) {
+    GameObject& root = makeObject("Root");
+    GameObject& hidden = root.createChild("Hidden");
+    probe(hidden, "h");
+    hidden.setActive(false);
+    EXPECT_EQ(root.getBehaviourInChildren<Probe>(), nullptr);
+    EXPECT_NE(root.getBehaviourInChildren<Probe>(true), nullptr);
+    EXPECT_EQ(hidden.getBehaviourInParent<Probe>(), hidden.getBehaviour<Probe>());
+    EXPECT_EQ(root.getBehavioursInChildren<Behaviour>(true).size(), 1u);
+}
+
+TEST_F(SceneTreeTest, SceneLoadReplacesTheActiveSceneAndKeepsPersistentObjects) {
+    GameObject& kept = makeObject("Kept");
+    probe(kept, "kept");
+    GameObject& dropped = makeObject("Dropped");
+    probe(dropped, "dropped");
+    engine->keepAcrossScenes(kept);
+    bool built = false;
+    engine->registerScene("Main", [&](Scene& s) {
+        built = true;
+        s.createRoot("BattleRoot");
+    });
+    events.clear();
+    TaskHandle load = engine->loadScene("Main");
+    EXPECT_FALSE(load.done());
+    frames(1);
+    EXPECT_TRUE(load.done());
+    EXPECT_TRUE(built);
+    EXPECT_EQ(engine->activeScene().name(), "Main");
+    EXPECT_NE(engine->activeScene().find("BattleRoot"), nullptr);
+    EXPECT_NE(engine->persistentScene().find("Kept"), nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "dropped destroy"), events.end());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "kept destroy"), events.end());
+}
+
+TEST_F(SceneTreeTest, NamedOperationsAreFoundThroughTheClassTable) {
+    GameObject& o = makeObject();
+    Probe& p = probe(o, "a");
+    events.clear();
+    p.call("ping");
+    EXPECT_EQ(events, (Strings{"a ping"}));
+    EXPECT_THROW(p.call("nope"), GameError);
+    p.invoke("ping");
+    frames(1);
+    EXPECT_EQ(events.back(), "a ping");
+    EXPECT_TRUE(Probe::staticClass().isA(Behaviour::staticClass()));
+}
+
+}  // namespace
+}  // namespace cg::test
