@@ -1,0 +1,79 @@
+#include "events/coroutine_notifier.h"
+
+#include <algorithm>
+
+#include "events/game_controller.h"
+#include "platform/error.h"
+
+namespace cg {
+
+const std::map<EventEnums, std::vector<EventEnums>>& CoroutineNotifier::EventEnumGroup() {
+    static const std::map<EventEnums, std::vector<EventEnums>> groups{
+        {EventEnums::OnLeaveBattleField, {EventEnums::OnDead, EventEnums::OnBackToStageDeck}},
+    };
+    return groups;
+}
+
+void CoroutineNotifier::addListener(EventEnums key, int order, EventListener call) {
+    const auto& groups = EventEnumGroup();
+    if (auto g = groups.find(key); g != groups.end()) {
+        for (EventEnums member : g->second) addListener(member, order, call);
+        return;
+    }
+    // std::map keeps each key's orders ascending, as the notify walk needs.
+    (*listenersMap)[key][order].push_back(std::move(call));
+}
+
+void CoroutineNotifier::removeListener(EventEnums key, int order, const EventListener& call) {
+    const auto& groups = EventEnumGroup();
+    if (auto g = groups.find(key); g != groups.end()) {
+        for (EventEnums member : g->second) removeFrom(*listenersMap, member, order, call);
+        return;
+    }
+    removeFrom(*listenersMap, key, order, call);
+}
+
+void CoroutineNotifier::removeFrom(Table& table, EventEnums key, int order, const EventListener& call) {
+    auto k = table.find(key);
+    if (k == table.end()) return;
+    auto o = k->second.find(order);
+    if (o == k->second.end()) return;
+    auto& list = o->second;
+    if (auto it = std::find(list.begin(), list.end(), call); it != list.end()) list.erase(it);
+}
+
+Task CoroutineNotifier::notify(EventEnums key, std::shared_ptr<EventData> eventData) {
+    std::shared_ptr<Table> table = listenersMap;
+    auto k = table->find(key);
+    if (k == table->end()) co_return;
+    // Listeners added or removed from here on do not change what this notify visits.
+    std::vector<std::pair<int, EventListener>> snapshot;
+    for (const auto& [order, list] : k->second)
+        for (const EventListener& listener : list) snapshot.emplace_back(order, listener);
+
+    for (const auto& [order, listener] : snapshot) {
+        if (listener.isTargetDead()) {
+            removeFrom(*table, key, order, listener);
+            continue;
+        }
+        Task task = listener(*eventData);
+        if (!task) continue;
+        GameController* gc = GameController::GC();
+        if (!gc) throw GameError("no GameController to run a listener task on");
+        co_await gc->startTask(std::move(task), "notify");
+    }
+}
+
+const CoroutineNotifier::OrderMap* CoroutineNotifier::getEventListeners(EventEnums key) const {
+    auto k = listenersMap->find(key);
+    return k == listenersMap->end() ? nullptr : &k->second;
+}
+
+const std::vector<EventListener>* CoroutineNotifier::getEventListeners(EventEnums key, int order) const {
+    const OrderMap* orders = getEventListeners(key);
+    if (!orders) return nullptr;
+    auto o = orders->find(order);
+    return o == orders->end() ? nullptr : &o->second;
+}
+
+}  // namespace cg
