@@ -2,7 +2,7 @@
 // Display helpers for numbers shown to the player.
 #include <string>
 
-#include "core/color.h"
+#include "platform/color.h"
 
 namespace cg::Utility {
 

@@ -1,0 +1,43 @@
+#pragma once
+// Drawn components: plain data that the front ends read to draw a scene object. The logic sets
+// them; nothing in the logic reads pixels.
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/color.h"
+
+namespace cg {
+
+// A sprite on a named sorting layer ("Floor", "NotFloor", "Top", "UI", drawn in that order).
+class SpriteRenderer : public Behaviour {
+    CG_CLASS(SpriteRenderer, Behaviour)
+public:
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+    std::string sortingLayerName = "NotFloor";
+    int sortingOrder = 0;
+};
+
+// An interface image (panels, hand cards, display copies).
+class UiImage : public Behaviour {
+    CG_CLASS(UiImage, Behaviour)
+public:
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+};
+
+// An interface text.
+class UiText : public Behaviour {
+    CG_CLASS(UiText, Behaviour)
+public:
+    std::string text;
+    Color color{1, 1, 1, 1};
+    int fontSize = 24;
+};
+
+// The root of a group of interface elements drawn over the board.
+class Canvas : public Behaviour {
+    CG_CLASS(Canvas, Behaviour)
+};
+
+}  // namespace cg
