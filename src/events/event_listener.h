@@ -38,7 +38,7 @@ public:
     bool isTargetDead() const {
         if (!impl_->hasTarget) return false;
         Behaviour* t = impl_->target.get();
-        return !t || t->isThisDestroyed();
+        return !t || t->IsThisDestroyed();
     }
     Behaviour* target() const { return impl_->target.get(); }
     Task operator()(EventData& data) const { return impl_->fn(data); }

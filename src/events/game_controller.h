@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_durations.h"
 #include "platform/behaviour.h"
 #include "platform/random.h"
 
@@ -33,12 +34,12 @@ public:
     const std::vector<std::string>& CurrentCoroutineNames() const { return currentCoroutineNames; }
 
     // Animation durations in seconds, shared by the whole process.
-    static float FillTime() { return fillTime; }
-    static void setFillTime(float seconds) { fillTime = seconds; }
-    static float AttackTime() { return attackTime; }
-    static void setAttackTime(float seconds) { attackTime = seconds; }
-    static float PutCardTime() { return putCardTime; }
-    static void setPutCardTime(float seconds) { putCardTime = seconds; }
+    static float FillTime() { return BattleDurations::fillTime; }
+    static void setFillTime(float seconds) { BattleDurations::fillTime = seconds; }
+    static float AttackTime() { return BattleDurations::attackTime; }
+    static void setAttackTime(float seconds) { BattleDurations::attackTime = seconds; }
+    static float PutCardTime() { return BattleDurations::putCardTime; }
+    static void setPutCardTime(float seconds) { BattleDurations::putCardTime = seconds; }
 
     float InitTimeScale() const { return initTimeScale; }
     void setInitTimeScale(float scale) { initTimeScale = scale; }
@@ -58,9 +59,6 @@ private:
     Task lockedTask(Task task, std::string name);
 
     static inline GameController* gc = nullptr;
-    static inline float fillTime = 0.2f;
-    static inline float attackTime = 0.3f;
-    static inline float putCardTime = 0.3f;
 
     float initTimeScale = 1;
     Random randomValueGenerator;

@@ -39,7 +39,7 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     // Game objects mark themselves destroyed before their scene object goes away; listeners and
     // piece operations skip marked objects. Plain behaviours are never marked.
-    virtual bool isThisDestroyed() const { return false; }
+    virtual bool IsThisDestroyed() const { return false; }
 
     // Starts a task on this behaviour: it runs at once up to its first wait.
     TaskHandle startTask(Task task, std::string name = {});

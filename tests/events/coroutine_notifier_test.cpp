@@ -25,7 +25,7 @@ public:
     std::string tag;
     double waitFor = 0;
     bool marked = false;
-    bool isThisDestroyed() const override { return marked; }
+    bool IsThisDestroyed() const override { return marked; }
 
     Task onEvent(EventData& data) {
         calls.push_back(tag);

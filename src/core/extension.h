@@ -1,0 +1,95 @@
+#pragma once
+// Extension: the base of every game behaviour that lives on a scene object. It gives all of them a
+// display name and introduction, the name of the template they were made from, 2D position
+// accessors, a guarded destroy protocol with before-destroy listeners, and a timed straight move.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/vec.h"
+
+namespace cg {
+
+class Extension : public Behaviour {
+    CG_CLASS(Extension, Behaviour)
+public:
+    // Authored and saved fields.
+    bool isReload = false;
+    std::string nameInGame;
+    std::string introduction;
+    std::string editorAnnotation;
+    float existingTime = 0;
+    std::string prefabName;
+    int destroyResisterCount = 0;
+    bool isThisDestroyed = false;
+    int hash = 0;
+    std::vector<std::function<void()>> BeforeDestroyGameObjectListeners;
+    TaskHandle moveCoroutine;
+
+    // World position of the transform, and relative to the parent. Writing sets depth to 0.
+    float X() const { return gameObject().position().x; }
+    float Y() const { return gameObject().position().y; }
+    Vec2 Position() const { return gameObject().position().xy(); }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    virtual void setPosition(Vec2 position);
+    void setX(float x) { setPosition(Vec2{x, Y()}); }
+    void setY(float y) { setPosition(Vec2{X(), y}); }
+    float LocalX() const { return gameObject().localPosition().x; }
+    float LocalY() const { return gameObject().localPosition().y; }
+    Vec2 LocalPosition() const { return gameObject().localPosition().xy(); }
+    void setLocalPosition(Vec2 p) { gameObject().setLocalPosition({p.x, p.y, 0}); }
+    bool IsIntPosition() const;
+
+    bool Active() const { return gameObject().activeSelf(); }
+    void setActive(bool active) { gameObject().setActive(active); }
+
+    const std::string& PrefabName() const { return prefabName; }
+    // Writing the empty text while no template name is set yet logs a warning (and still stores it).
+    void setPrefabName(const std::string& name);
+    std::string_view ClassName() const { return className(); }
+    // The identity number of the live object (not the saved `hash`).
+    int Hash() const { return static_cast<int>(instanceId()); }
+    bool IsThisDestroyed() const override { return isThisDestroyed; }
+
+    // The child named "Appearance", the sprite renderers in and below it, and its own renderer;
+    // looked up on first use and cached.
+    GameObject* AppearanceTrans();
+    const std::vector<SpriteRenderer*>& AppearanceSps();
+    SpriteRenderer* Appearance();
+
+    // Destroy protocol: mark destroyed once (listeners, then beforeDestroyThis); the scene object
+    // version sends "destroyThis" to the whole subtree and destroys the object at the end of frame.
+    void destroyThis();
+    void destroyGameObject();
+    void lateDestroyGameObject();
+    // The presentation's fade-out-and-destroy; by default the object is destroyed at the end of the frame.
+    static inline std::function<void(GameObject&)> fadeOutAndDestroy;
+
+    // A straight move to a world position over `time` seconds (default: the fill time). Starts
+    // nothing on a destroyed object; a running move of this object is stopped first.
+    TaskHandle Move(Vec2 newPosition, float time, std::string_view trace = {});
+    TaskHandle Move(Vec2 newPosition, std::string_view trace = {});
+    TaskHandle Move(float x, float y, float time, std::string_view trace = {}) { return Move(Vec2{x, y}, time, trace); }
+    TaskHandle Move(float x, float y, std::string_view trace = {}) { return Move(Vec2{x, y}, trace); }
+
+    static void describe(ClassBuilder<Extension>& c);
+
+protected:
+    void awake() override;
+    void update() override;
+    virtual void beforeDestroyThis() {}
+    virtual void setGameObjectName();
+
+private:
+    Task moveTask(Vec2 end, float time);
+
+    Weak<GameObject> appearanceTrans;
+    std::vector<SpriteRenderer*> appearanceSps;
+    bool appearanceSpsCached = false;
+    Weak<SpriteRenderer> appearance;
+};
+
+}  // namespace cg
