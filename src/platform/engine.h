@@ -13,6 +13,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "platform/pointer_input.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 
@@ -29,6 +30,7 @@ public:
     static Engine* tryGet();
 
     Scheduler& scheduler() { return scheduler_; }
+    PointerInput& pointer() { return pointer_; }
 
     // Clock. Game time advances by the frame's duration times the time scale.
     double time() const { return time_; }
@@ -94,6 +96,7 @@ private:
     void compactRegistry();
 
     Scheduler scheduler_;
+    PointerInput pointer_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::map<std::string, SceneBuilder> sceneBuilders_;
