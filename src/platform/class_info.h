@@ -25,7 +25,7 @@ struct Operation {
 };
 
 class ClassInfo {
-public:
+  public:
     using Factory = std::unique_ptr<Behaviour> (*)();
 
     ClassInfo(std::string_view name, const ClassInfo* base, Factory factory);
@@ -44,7 +44,7 @@ public:
 
     void addOperation(Operation op);
 
-private:
+  private:
     void buildLookup() const;
 
     std::string name_;
@@ -57,27 +57,30 @@ private:
 
 template <typename C>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <typename R, typename... A>
     ClassBuilder& operation(std::string_view name, R (C::*method)(A...)) {
-        info_.addOperation({Symbol(name), sizeof...(A), [method](Behaviour& self, std::span<const Value> args) {
-                                return invoke(static_cast<C&>(self), method, args,
-                                              std::index_sequence_for<A...>{});
-                            }});
+        info_.addOperation(
+            {Symbol(name), sizeof...(A), [method](Behaviour& self, std::span<const Value> args) {
+                 return invoke(static_cast<C&>(self), method, args, std::index_sequence_for<A...>{});
+             }});
         return *this;
     }
 
-private:
+  private:
     template <typename R, typename... A, std::size_t... I>
-    static Value invoke(C& self, R (C::*method)(A...), std::span<const Value> args, std::index_sequence<I...>) {
-        if (args.size() < sizeof...(A)) throw GameError("operation needs " + std::to_string(sizeof...(A)) + " arguments");
+    static Value invoke(C& self, R (C::*method)(A...), std::span<const Value> args,
+                        std::index_sequence<I...>) {
+        if (args.size() < sizeof...(A))
+            throw GameError("operation needs " + std::to_string(sizeof...(A)) + " arguments");
         if constexpr (std::is_void_v<R>) {
             (self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...);
             return {};
         } else {
-            return ValueConvert<std::decay_t<R>>::to((self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...));
+            return ValueConvert<std::decay_t<R>>::to(
+                (self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...));
         }
     }
     ClassInfo& info_;
@@ -98,7 +101,7 @@ constexpr ClassInfo::Factory factoryFor() {
 template <typename C>
 ClassInfo makeClassInfo(std::string_view name, const ClassInfo* base) {
     ClassInfo info(name, base, factoryFor<C>());
-    if constexpr (requires(ClassBuilder<C>& b) { C::describe(b); }) {
+    if constexpr (requires(ClassBuilder<C> & b) { C::describe(b); }) {
         ClassBuilder<C> builder(info);
         C::describe(builder);
     }
@@ -108,16 +111,19 @@ ClassInfo makeClassInfo(std::string_view name, const ClassInfo* base) {
 
 }  // namespace cg
 
-#define CG_CLASS(Self, Base)                                                       \
-public:                                                                            \
-    using BaseClass = Base;                                                        \
-    static const ::cg::ClassInfo& staticClass();                                   \
-    const ::cg::ClassInfo& classInfo() const override { return staticClass(); }   \
-                                                                                   \
-private:
+#define CG_CLASS(Self, Base)                            \
+  public:                                               \
+    using BaseClass = Base;                             \
+    static const ::cg::ClassInfo& staticClass();        \
+    const ::cg::ClassInfo& classInfo() const override { \
+        return staticClass();                           \
+    }                                                   \
+                                                        \
+  private:
 
-#define CG_DEFINE_CLASS(Self)                                                                                  \
-    const ::cg::ClassInfo& Self::staticClass() {                                                               \
-        static const ::cg::ClassInfo info = ::cg::detail::makeClassInfo<Self>(#Self, &BaseClass::staticClass()); \
-        return info;                                                                                           \
+#define CG_DEFINE_CLASS(Self)                                                    \
+    const ::cg::ClassInfo& Self::staticClass() {                                 \
+        static const ::cg::ClassInfo info =                                      \
+            ::cg::detail::makeClassInfo<Self>(#Self, &BaseClass::staticClass()); \
+        return info;                                                             \
     }

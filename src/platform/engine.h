@@ -20,7 +20,7 @@
 namespace cg {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -76,7 +76,7 @@ public:
 
     std::size_t behaviourCount() const { return behaviours_.size() - freeSlots_; }
 
-private:
+  private:
     friend class Behaviour;
     friend class GameObject;
 

@@ -31,7 +31,8 @@ int layerIndex(std::string_view name) {
 // (layer, order) of what draws the object: its own sprite, else the first sprite below it, else
 // the interface layer when it sits under a canvas.
 std::pair<int, int> drawKey(const GameObject& o) {
-    if (auto s = o.getBehaviourInChildren<SpriteRenderer>(true)) return {layerIndex(s->sortingLayerName), s->sortingOrder};
+    if (auto s = o.getBehaviourInChildren<SpriteRenderer>(true))
+        return {layerIndex(s->sortingLayerName), s->sortingOrder};
     if (o.getBehaviourInParent<Canvas>()) return {3, 0};
     return {0, 0};
 }
@@ -72,7 +73,8 @@ void PointerInput::press(Vec2 world) {
     dragging_ = false;
     position_ = pressPosition_ = world;
     target_ = hitTest(world);
-    if (GameObject* t = target_.get()) forEachHandler(*t, [&](PointerHandler& h) { h.onPointerDown({world, world, false}); });
+    if (GameObject* t = target_.get())
+        forEachHandler(*t, [&](PointerHandler& h) { h.onPointerDown({world, world, false}); });
 }
 
 void PointerInput::move(Vec2 world) {
@@ -96,7 +98,8 @@ void PointerInput::release(Vec2 world) {
     if (pressedOn && under.get() == pressedOn && !dragging_)
         forEachHandler(*pressedOn, [&](PointerHandler& h) { h.onPointerClick(e); });
     if (dragging_)
-        if (GameObject* u = under.get(); u && u != pressedOn) forEachHandler(*u, [&](PointerHandler& h) { h.onDrop(e); });
+        if (GameObject* u = under.get(); u && u != pressedOn)
+            forEachHandler(*u, [&](PointerHandler& h) { h.onDrop(e); });
     dragging_ = false;
 }
 

@@ -16,7 +16,7 @@ class GameObject;
 
 class Collider : public Behaviour {
     CG_CLASS(Collider, Behaviour)
-public:
+  public:
     Vec2 size{1, 1};  // in the object's scaled local units, centred on its position plus offset
     Vec2 offset{0, 0};
     bool contains(Vec2 world) const;
@@ -30,7 +30,7 @@ struct PointerEvent {
 
 // Mix into a Behaviour to receive pointer events on its object.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}
@@ -40,7 +40,7 @@ public:
 };
 
 class PointerInput {
-public:
+  public:
     // Moves past this distance (world units) turn a press into a drag for onDrop.
     static constexpr float kDragThreshold = 0.1f;
 
@@ -57,7 +57,7 @@ public:
     void pressBack() { ++backPresses_; }
     bool takeBackPress();
 
-private:
+  private:
     bool pressed_ = false;
     bool dragging_ = false;
     Vec2 position_{};

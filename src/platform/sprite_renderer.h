@@ -11,7 +11,7 @@ namespace cg {
 // A sprite on a named sorting layer ("Floor", "NotFloor", "Top", "UI", drawn in that order).
 class SpriteRenderer : public Behaviour {
     CG_CLASS(SpriteRenderer, Behaviour)
-public:
+  public:
     std::string sprite;
     Color color{1, 1, 1, 1};
     std::string sortingLayerName = "NotFloor";
@@ -21,7 +21,7 @@ public:
 // An interface image (panels, hand cards, display copies).
 class UiImage : public Behaviour {
     CG_CLASS(UiImage, Behaviour)
-public:
+  public:
     std::string sprite;
     Color color{1, 1, 1, 1};
 };
@@ -29,7 +29,7 @@ public:
 // An interface text.
 class UiText : public Behaviour {
     CG_CLASS(UiText, Behaviour)
-public:
+  public:
     std::string text;
     Color color{1, 1, 1, 1};
     int fontSize = 24;

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> seen;
 
 class Touchable : public Behaviour, public PointerHandler {
-public:
+  public:
     std::string tag;
     void onPointerDown(const PointerEvent&) override { seen.push_back(tag + " down"); }
     void onDrag(const PointerEvent& e) override { seen.push_back(tag + (e.dragging ? " drag" : " hold")); }
@@ -24,7 +24,7 @@ public:
 };
 
 class PointerInputTest : public EngineTest {
-protected:
+  protected:
     PointerInputTest() { seen.clear(); }
     GameObject& target(std::string tag, Vec2 at, std::string layer) {
         GameObject& o = makeObject(tag);
