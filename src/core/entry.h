@@ -1,5 +1,6 @@
 #pragma once
 // One authored key/value pair: the key is fixed when the entry is made, the value may change.
+#include <concepts>
 #include <utility>
 
 namespace cg {
@@ -7,7 +8,10 @@ namespace cg {
 template <typename K, typename V>
 class Entry {
   public:
-    Entry(K entryKey, V entryValue) : key_(std::move(entryKey)), value(std::move(entryValue)) {}
+    template <typename KeyArg, typename ValueArg>
+    requires std::constructible_from<K, KeyArg&&> && std::constructible_from<V, ValueArg&&> Entry(
+        KeyArg&& entryKey, ValueArg&& entryValue)
+        : key_(std::forward<KeyArg>(entryKey)), value(std::forward<ValueArg>(entryValue)) {}
 
     const K& key() const { return key_; }
 

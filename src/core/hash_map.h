@@ -9,11 +9,11 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "core/entry.h"
@@ -30,6 +30,23 @@ class HashMap {
     mutable std::optional<std::vector<EntryType>> inspectorEntries;
 
     HashMap() = default;
+    HashMap(const HashMap& other) : inspectorEntries(other.inspectorEntries), dic(other.dic) {
+        rebuildIndex();
+    }
+    HashMap(HashMap&&) noexcept = default;
+    HashMap& operator=(const HashMap& other) {
+        if (this != &other) {
+            inspectorEntries = other.inspectorEntries;
+            dic = other.dic;
+            rebuildIndex();
+        }
+        return *this;
+    }
+    HashMap& operator=(HashMap&&) noexcept = default;
+    ~HashMap() = default;
+
+    // Room for n entries without reallocating.
+    void reserve(std::size_t n) { dic.reserve(n); }
 
     // Sets or replaces; a replaced key keeps its place.
     void Add(K key, V value) {
@@ -81,9 +98,7 @@ class HashMap {
         std::size_t at = position(key);
         if (at == npos) return false;
         dic.erase(dic.begin() + static_cast<std::ptrdiff_t>(at));
-        if constexpr (kHashable) {
-            if (indexed) rebuildIndex();
-        }
+        if (index) rebuildIndex();
         return true;
     }
 
@@ -105,7 +120,7 @@ class HashMap {
             if (V* present = lookup(e.key()))
                 *present = std::move(e.value);
             else
-                append(e.key(), std::move(e.value));
+                append(K(e.key()), std::move(e.value));
         }
     }
 
@@ -149,18 +164,19 @@ class HashMap {
     static constexpr bool kHashable = requires(const K& k) {
         { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
     };
-    using Index = std::conditional_t<kHashable, std::unordered_map<K, std::size_t>, std::monostate>;
+    // Keys without std::hash get no index (the int stands in and is never allocated).
+    using Index = std::conditional_t<kHashable, std::unordered_map<K, std::size_t>, int>;
 
     // Mutable so that the first read of a const map can merge the authored entries.
     mutable std::vector<EntryType> dic;
-    mutable Index index;
-    mutable bool indexed = false;
+    // Key to position; only for hashable keys, only from kIndexFrom entries on.
+    mutable std::unique_ptr<Index> index;
 
     std::size_t position(const K& key) const {
         if constexpr (kHashable) {
-            if (indexed) {
-                auto it = index.find(key);
-                return it == index.end() ? npos : it->second;
+            if (index) {
+                auto it = index->find(key);
+                return it == index->end() ? npos : it->second;
             }
         }
         for (std::size_t i = 0; i < dic.size(); ++i)
@@ -173,22 +189,24 @@ class HashMap {
         return at == npos ? nullptr : &dic[at].value;
     }
 
-    void append(K key, V value) const {
+    void append(K&& key, V&& value) const {
         dic.emplace_back(std::move(key), std::move(value));
         if constexpr (kHashable) {
-            if (indexed)
-                index.emplace(dic.back().key(), dic.size() - 1);
+            if (index)
+                index->emplace(dic.back().key(), dic.size() - 1);
             else if (dic.size() >= kIndexFrom)
                 rebuildIndex();
         }
     }
 
-    void rebuildIndex() const requires kHashable {
-        index.clear();
-        indexed = dic.size() >= kIndexFrom;
-        if (!indexed) return;
-        index.reserve(dic.size());
-        for (std::size_t i = 0; i < dic.size(); ++i) index.emplace(dic[i].key(), i);
+    void rebuildIndex() const {
+        index.reset();
+        if constexpr (kHashable) {
+            if (dic.size() < kIndexFrom) return;
+            index = std::make_unique<Index>();
+            index->reserve(dic.size());
+            for (std::size_t i = 0; i < dic.size(); ++i) index->emplace(dic[i].key(), i);
+        }
     }
 };
 

@@ -84,6 +84,20 @@ void readEverything(const Archive& archive) {
 void checkText(std::string_view text) {
     ReadResult fast = attempt([&] { return Archive::jsonToArchive(text); });
     ReadResult slow = attempt([&] { return reference::jsonToArchive(std::string(text)); });
+    // Reading into a record that already holds an entry takes the reader's general path, which
+    // jsonToArchive only takes for texts the plain grammatical reading does not accept. No text
+    // can hold the key '"', so the entry never collides.
+    ReadResult general = attempt([&] {
+        Archive archive;
+        archive.Add("\"", "held before");
+        archive.addByJson(text);
+        archive.Remove("\"");
+        return archive;
+    });
+    if (general.archive.has_value() != slow.archive.has_value())
+        broken("the general reader and the reference reader disagree on success", general.error + slow.error);
+    if (general.archive ? !(*general.archive == *slow.archive) : general.error != slow.error)
+        broken("the general reader and the reference reader disagree", general.error + "\n" + slow.error);
     if (fast.archive.has_value() != slow.archive.has_value())
         broken("the reader and the reference reader disagree on success", fast.error + slow.error);
     if (!fast.archive) {
