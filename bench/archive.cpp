@@ -123,6 +123,18 @@ void BM_ArchiveRead(benchmark::State& state) {
 }
 BENCHMARK(BM_ArchiveRead);
 
+// The same text with a bracket in its first key, which the plain grammatical reading leaves to
+// the general reader (bracket matches counted beforehand).
+void BM_ArchiveReadGeneralPath(benchmark::State& state) {
+    const std::string text = R"({"{":"",)" + snapshot().toJson().substr(1);
+    for (auto _ : state) {
+        Archive archive = Archive::jsonToArchive(text);
+        benchmark::DoNotOptimize(&archive);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ArchiveReadGeneralPath);
+
 void BM_SaveFileEncodeDecode(benchmark::State& state) {
     const std::string text = snapshot().toJson();
     for (auto _ : state) {

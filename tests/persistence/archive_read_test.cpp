@@ -147,6 +147,11 @@ TEST(ArchiveRead, ReadsALargeTextInOnePass) {
     EXPECT_EQ(archive.Count(), 3001);
     EXPECT_EQ(archive.Get("list").sequence().back().archive().Get("i"), ArchiveValue("19999"));
     EXPECT_EQ(archive.toJson(), text);
+
+    // A bracket in the first key sends the whole text down the general path: the same record.
+    Archive general = Archive::jsonToArchive(R"({"{":"",)" + text.substr(1));
+    EXPECT_TRUE(general.Remove("{"));
+    EXPECT_EQ(general, archive);
 }
 
 }  // namespace
