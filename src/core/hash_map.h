@@ -1,0 +1,213 @@
+#pragma once
+// An insertion-ordered map whose designers may author entries (`inspectorEntries`). The authored
+// entries are merged into the map on first use of Get, ContainsKey, Count, Remove or Keys (a
+// later authored entry replaces an earlier one with the same key); Add, AddAll and toDictionary
+// do not merge. Keys keep the place of their first insertion, also when their value is replaced.
+//
+// Small maps are searched linearly; from kIndexFrom entries on, a hash index (for keys that
+// std::hash supports) keeps lookups constant-time.
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/entry.h"
+#include "platform/error.h"
+
+namespace cg {
+
+template <typename K, typename V>
+class HashMap {
+  public:
+    using EntryType = Entry<K, V>;
+
+    // Authored entries, merged into the map on first use and then dropped.
+    mutable std::optional<std::vector<EntryType>> inspectorEntries;
+
+    HashMap() = default;
+    HashMap(const HashMap& other) : inspectorEntries(other.inspectorEntries), dic(other.dic) {
+        rebuildIndex();
+    }
+    HashMap(HashMap&&) noexcept = default;
+    HashMap& operator=(const HashMap& other) {
+        if (this != &other) {
+            inspectorEntries = other.inspectorEntries;
+            dic = other.dic;
+            rebuildIndex();
+        }
+        return *this;
+    }
+    HashMap& operator=(HashMap&&) noexcept = default;
+    ~HashMap() = default;
+
+    // Room for n entries without reallocating.
+    void reserve(std::size_t n) { dic.reserve(n); }
+
+    // Sets or replaces; a replaced key keeps its place.
+    void Add(K key, V value) {
+        if (V* present = lookup(key)) {
+            *present = std::move(value);
+            return;
+        }
+        append(std::move(key), std::move(value));
+    }
+
+    // Adds every pair of a map (anything iterable whose elements have .first and .second).
+    template <typename Map>
+    requires requires(const Map& m) {
+        { m.begin()->first } -> std::convertible_to<const K&>;
+        { m.begin()->second } -> std::convertible_to<const V&>;
+    }
+    void AddAll(const Map& needToAdd) {
+        for (const auto& [key, value] : needToAdd) Add(key, value);
+    }
+    void AddAll(const std::vector<EntryType>& entries) {
+        for (const EntryType& e : entries) Add(e.key(), e.value);
+    }
+
+    // The value under key; a missing key is a GameError (test with ContainsKey first).
+    V& Get(const K& key) {
+        initiate();
+        if (V* v = lookup(key)) return *v;
+        throw GameError("HashMap: no entry with this key");
+    }
+    const V& Get(const K& key) const {
+        initiate();
+        if (const V* v = lookup(key)) return *v;
+        throw GameError("HashMap: no entry with this key");
+    }
+
+    bool ContainsKey(const K& key) const {
+        initiate();
+        return lookup(key) != nullptr;
+    }
+
+    int Count() const {
+        initiate();
+        return static_cast<int>(dic.size());
+    }
+
+    // Removes the key when present; true when it was.
+    bool Remove(const K& key) {
+        initiate();
+        std::size_t at = position(key);
+        if (at == npos) return false;
+        dic.erase(dic.begin() + static_cast<std::ptrdiff_t>(at));
+        if (index) rebuildIndex();
+        return true;
+    }
+
+    // The keys in insertion order.
+    std::vector<K> Keys() const {
+        initiate();
+        std::vector<K> keys;
+        keys.reserve(dic.size());
+        for (const EntryType& e : dic) keys.push_back(e.key());
+        return keys;
+    }
+
+    // Merges the authored entries into the map and drops them.
+    void initiate() const {
+        if (!inspectorEntries) return;
+        std::vector<EntryType> authored = std::move(*inspectorEntries);
+        inspectorEntries.reset();
+        for (EntryType& e : authored) {
+            if (V* present = lookup(e.key()))
+                *present = std::move(e.value);
+            else
+                append(K(e.key()), std::move(e.value));
+        }
+    }
+
+    // The map as it is, without merging the authored entries.
+    const std::vector<EntryType>& toDictionary() const { return dic; }
+
+    // The entries in insertion order, after merging (for iteration).
+    const std::vector<EntryType>& entries() const {
+        initiate();
+        return dic;
+    }
+    std::vector<EntryType>& entries() {
+        initiate();
+        return dic;
+    }
+
+    // The value under key, or nullptr (after merging).
+    V* find(const K& key) {
+        initiate();
+        return lookup(key);
+    }
+    const V* find(const K& key) const {
+        initiate();
+        return lookup(key);
+    }
+
+    // Adds key only when it is absent; false when it is present (key and value are then left as
+    // they were).
+    bool tryAdd(K&& key, V&& value) {
+        initiate();
+        if (lookup(key)) return false;
+        append(std::move(key), std::move(value));
+        return true;
+    }
+
+    friend bool operator==(const HashMap& a, const HashMap& b) { return a.entries() == b.entries(); }
+
+  private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kIndexFrom = 12;
+    static constexpr bool kHashable = requires(const K& k) {
+        { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
+    };
+    // Keys without std::hash get no index (the int stands in and is never allocated).
+    using Index = std::conditional_t<kHashable, std::unordered_map<K, std::size_t>, int>;
+
+    // Mutable so that the first read of a const map can merge the authored entries.
+    mutable std::vector<EntryType> dic;
+    // Key to position; only for hashable keys, only from kIndexFrom entries on.
+    mutable std::unique_ptr<Index> index;
+
+    std::size_t position(const K& key) const {
+        if constexpr (kHashable) {
+            if (index) {
+                auto it = index->find(key);
+                return it == index->end() ? npos : it->second;
+            }
+        }
+        for (std::size_t i = 0; i < dic.size(); ++i)
+            if (dic[i].key() == key) return i;
+        return npos;
+    }
+
+    V* lookup(const K& key) const {
+        std::size_t at = position(key);
+        return at == npos ? nullptr : &dic[at].value;
+    }
+
+    void append(K&& key, V&& value) const {
+        dic.emplace_back(std::move(key), std::move(value));
+        if constexpr (kHashable) {
+            if (index)
+                index->emplace(dic.back().key(), dic.size() - 1);
+            else if (dic.size() >= kIndexFrom)
+                rebuildIndex();
+        }
+    }
+
+    void rebuildIndex() const {
+        index.reset();
+        if constexpr (kHashable) {
+            if (dic.size() < kIndexFrom) return;
+            index = std::make_unique<Index>();
+            index->reserve(dic.size());
+            for (std::size_t i = 0; i < dic.size(); ++i) index->emplace(dic[i].key(), i);
+        }
+    }
+};
+
+}  // namespace cg
