@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 #include "persistence/save_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 
 namespace cg {
 

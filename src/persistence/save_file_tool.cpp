@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 #include "persistence/save_file.h"
 #include "platform/error.h"
 #include "platform/files.h"

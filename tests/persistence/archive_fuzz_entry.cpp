@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 #include "persistence/archive_reference_reader.h"
 #include "persistence/save_file.h"
 #include "platform/error.h"

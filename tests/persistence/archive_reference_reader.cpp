@@ -1,6 +1,6 @@
 #include "persistence/archive_reference_reader.h"
 
-#include "persistence/archive_messages.h"
+#include "core/archive/archive_messages.h"
 #include "platform/error.h"
 
 namespace cg::reference {

@@ -4,7 +4,7 @@
 // messages as Archive's reader. The fuzz entry compares the two on every input.
 #include <string>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 
 namespace cg::reference {
 

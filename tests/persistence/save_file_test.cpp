@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 #include "platform/error.h"
 
 namespace cg {

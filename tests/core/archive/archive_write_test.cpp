@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 #include "platform/enums.h"
 #include "platform/error.h"
 

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/archive.h"
-#include "persistence/archive_messages.h"
+#include "core/archive/archive.h"
+#include "core/archive/archive_messages.h"
 #include "platform/error.h"
 
 namespace cg {

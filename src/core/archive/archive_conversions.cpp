@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "persistence/archive.h"
-#include "persistence/archive_messages.h"
+#include "core/archive/archive.h"
+#include "core/archive/archive_messages.h"
 #include "platform/error.h"
 
 namespace cg {

@@ -1,10 +1,10 @@
-#include "persistence/archive_value.h"
+#include "core/archive/archive_value.h"
 
 #include <charconv>
 #include <string>
 #include <system_error>
 
-#include "persistence/archive.h"
+#include "core/archive/archive.h"
 
 namespace cg {
 

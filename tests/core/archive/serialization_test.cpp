@@ -1,4 +1,4 @@
-#include "persistence/serialization.h"
+#include "core/archive/serialization.h"
 
 #include <gtest/gtest.h>
 

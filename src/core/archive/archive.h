@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/hash_map.h"
-#include "persistence/archive_value.h"
-#include "persistence/value_type.h"
+#include "core/archive/archive_value.h"
+#include "core/archive/value_type.h"
 #include "platform/vec.h"
 
 namespace cg {

@@ -1,8 +1,8 @@
 // Writing an Archive as text: records and sequences in order, texts quoted, other scalars bare.
 #include <string>
 
-#include "persistence/archive.h"
-#include "persistence/archive_messages.h"
+#include "core/archive/archive.h"
+#include "core/archive/archive_messages.h"
 #include "platform/error.h"
 
 namespace cg {
