@@ -10,7 +10,10 @@
 // it: {"class": "AddPowerEffe", "howMany": 2}.
 //
 // A field holding a data asset is a std::shared_ptr<T> of the asset's class; content writes
-// {"asset": "Name"} (or null); a clone of a tree or an asset shares it.
+// {"asset": "Name"} (or null); a clone of a tree or an asset shares it. The content store owns its
+// assets: a reference read from content does not (so that assets may refer to one another in a
+// loop) and is valid as long as the store, which lives for the whole process. A run-time copy is
+// owned by the pointers that hold it.
 #include <memory>
 #include <string>
 

@@ -133,7 +133,12 @@ public:
     const Template* templateNamed(std::string_view name) override {
         return loader_.entryNamed(name, true).templ.get();
     }
-    std::shared_ptr<Asset> assetNamed(std::string_view name) override { return loader_.entryNamed(name, false).asset; }
+    // The store owns its assets; references read from content do not, so that assets may refer
+    // to one another in a loop without keeping each other alive.
+    std::shared_ptr<Asset> assetNamed(std::string_view name) override {
+        Asset* a = loader_.entryNamed(name, false).asset.get();
+        return a ? std::shared_ptr<Asset>(std::shared_ptr<Asset>(), a) : nullptr;
+    }
     void deferReference(std::string path, std::function<void(GameObject&)> assign) override {
         if (!inTemplate_) throw GameError("a data asset cannot refer to objects by path");
         refs_.push_back({place(), std::move(path), std::move(assign)});
