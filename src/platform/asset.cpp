@@ -19,8 +19,9 @@ std::shared_ptr<Asset> Asset::clone() const {
     if (typeid(*copy) != typeid(*this))
         throw GameError("cannot copy a data asset of class " + std::string(typeid(*this).name()) +
                         ": it does not declare itself with CG_CLASS");
-    for (const FieldInfo* f : info.fields()) f->kind().copy(f->address(static_cast<Object*>(copy.get())),
-                                                            f->address(static_cast<const Object*>(this)), nullptr);
+    for (const FieldInfo* f : info.fields())
+        f->kind().copy(f->address(static_cast<Object*>(copy.get())),
+                       f->address(static_cast<const Object*>(this)), nullptr);
     copy->assetName_ = assetName_;
     return copy;
 }

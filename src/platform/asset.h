@@ -23,7 +23,7 @@
 namespace cg {
 
 class Asset : public Object, public std::enable_shared_from_this<Asset> {
-public:
+  public:
     Asset();
     ~Asset() override;
 
@@ -39,19 +39,18 @@ public:
     // to other data assets and templates stay shared.
     std::shared_ptr<Asset> clone() const;
 
-protected:
+  protected:
     // Runs once, when the content store has read every data asset and template.
     virtual void onLoaded() {}
 
-private:
+  private:
     friend class ContentStore;
     std::string assetName_;
 };
 
 // A run-time copy with its own type.
 template <typename T>
-    requires std::derived_from<T, Asset>
-std::shared_ptr<T> cloneAsset(const T& asset) {
+requires std::derived_from<T, Asset> std::shared_ptr<T> cloneAsset(const T& asset) {
     return std::static_pointer_cast<T>(asset.clone());
 }
 
@@ -61,13 +60,15 @@ std::shared_ptr<Asset> shareAsset(Object* object);
 }  // namespace detail
 
 template <typename T>
-    requires std::derived_from<std::remove_const_t<T>, Asset>
+requires std::derived_from<std::remove_const_t<T>, Asset>
 struct FieldKind<std::shared_ptr<T>> {
     using U = std::remove_const_t<T>;
     static constexpr KindCategory category = KindCategory::Asset;
     static std::string name() { return "data asset " + std::string(U::staticClass().name()); }
     static const ClassInfo* targetClass() { return &U::staticClass(); }
-    static Value get(const std::shared_ptr<T>& v) { return Value(static_cast<Object*>(const_cast<U*>(v.get()))); }
+    static Value get(const std::shared_ptr<T>& v) {
+        return Value(static_cast<Object*>(const_cast<U*>(v.get())));
+    }
     static void set(std::shared_ptr<T>& v, const Value& x) {
         std::shared_ptr<Asset> a = detail::shareAsset(x.toObject());
         if (!a) {

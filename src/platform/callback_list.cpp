@@ -18,12 +18,17 @@ const Symbol& setActiveSymbol() {
 Value readArgument(const Json& j, ContentReader& reader, Value& slot) {
     using content_json::expected;
     switch (j.type()) {
-        case Json::value_t::boolean: return Value(j.get<bool>());
+        case Json::value_t::boolean:
+            return Value(j.get<bool>());
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return Value(j.get<std::int64_t>());
-        case Json::value_t::number_float: return Value(j.get<double>());
-        case Json::value_t::string: return Value(j.get<std::string>());
-        case Json::value_t::null: return Value();
+        case Json::value_t::number_unsigned:
+            return Value(j.get<std::int64_t>());
+        case Json::value_t::number_float:
+            return Value(j.get<double>());
+        case Json::value_t::string:
+            return Value(j.get<std::string>());
+        case Json::value_t::null:
+            return Value();
         case Json::value_t::array:
             if (j.size() == 2 && j[0].is_number() && j[1].is_number()) {
                 if (j[0].is_number_integer() && j[1].is_number_integer())
@@ -39,11 +44,13 @@ Value readArgument(const Json& j, ContentReader& reader, Value& slot) {
             }
             if (auto path = content_json::member(j, "ref"); path && path->is_string() && j.size() == 1) {
                 Value* target = &slot;
-                reader.deferReference(path->get<std::string>(), [target](GameObject& o) { *target = Value(&o); });
+                reader.deferReference(path->get<std::string>(),
+                                      [target](GameObject& o) { *target = Value(&o); });
                 return Value();
             }
             expected("an argument", j);
-        default: expected("an argument", j);
+        default:
+            expected("an argument", j);
     }
 }
 
@@ -70,14 +77,15 @@ void readCall(AuthoredCall& call, const Json& j, ContentReader& reader) {
     if (!className.empty()) {
         named = reader.classes().find(className);
         if (!named) throw GameError("unknown class \"" + className + "\"");
-        if (!named->isA(Behaviour::staticClass())) throw GameError("class " + className + " is not a behaviour class");
+        if (!named->isA(Behaviour::staticClass()))
+            throw GameError("class " + className + " is not a behaviour class");
         if (!named->findOperation(operation))
             throw GameError("class " + className + " has no operation \"" + operation + "\"");
     }
     call.operation = Symbol(operation);
     call.args.resize(args ? args->size() : 0);
     for (std::size_t i = 0; i < call.args.size(); ++i)
-        reader.within("args[" + std::to_string(i) + "]",
+        reader.within(indexedSegment("args", i),
                       [&] { call.args[i] = readArgument((*args)[i], reader, call.args[i]); });
     AuthoredCall* slot = &call;
     reader.deferReference(target, [slot, named, target, operation](GameObject& object) {
@@ -97,7 +105,8 @@ void readCall(AuthoredCall& call, const Json& j, ContentReader& reader) {
             slot->target = Weak<Object>(&object);
             return;
         }
-        throw GameError("no behaviour of the object at \"" + target + "\" has an operation \"" + operation + "\"");
+        throw GameError("no behaviour of the object at \"" + target + "\" has an operation \"" + operation +
+                        "\"");
     });
 }
 }  // namespace
@@ -128,7 +137,7 @@ void readCallbacks(CallbackList& list, const Json& j, ContentReader& reader) {
     if (!j.is_array()) content_json::expected("a list of calls", j);
     list.calls.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i)
-        reader.within("[" + std::to_string(i) + "]", [&] { readCall(list.calls[i], j[i], reader); });
+        reader.within(indexedSegment("", i), [&] { readCall(list.calls[i], j[i], reader); });
 }
 
 void copyCallbacks(CallbackList& to, const CallbackList& from, const CloneMap* map) {

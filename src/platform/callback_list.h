@@ -30,7 +30,7 @@ struct AuthoredCall {
 };
 
 class CallbackList {
-public:
+  public:
     std::vector<AuthoredCall> calls;
 
     bool empty() const { return calls.empty(); }

@@ -7,7 +7,9 @@
 namespace cg {
 namespace {
 // Keys that content uses beside the fields of a component.
-bool isReservedFieldName(std::string_view name) { return name == "class" || name == "enabled"; }
+bool isReservedFieldName(std::string_view name) {
+    return name == "class" || name == "enabled";
+}
 }  // namespace
 
 ClassInfo::ClassInfo(std::string_view name, const ClassInfo* base, Factory factory, Describer describe)
@@ -40,7 +42,8 @@ void ClassInfo::addField(FieldInfo field) {
     if (isReservedFieldName(field.name()))
         throw GameError("class " + name_ + " may not name a field \"" + field.name() + "\"");
     for (const FieldInfo& f : fields_)
-        if (f.name() == field.name()) throw GameError("class " + name_ + " declares the field " + f.name() + " twice");
+        if (f.name() == field.name())
+            throw GameError("class " + name_ + " declares the field " + f.name() + " twice");
     field.class_ = this;
     field.order_ = fields_.size();
     fields_.push_back(std::move(field));
@@ -83,7 +86,8 @@ void ClassInfo::buildFieldLookup() const {
     for (const ClassInfo* c = this; c; c = c->base_)
         for (const FieldInfo& f : c->fields_) {
             allFields_.push_back(&f);
-            if (std::none_of(fieldLookup_.begin(), fieldLookup_.end(), [&](auto& e) { return e.first == f.name(); }))
+            if (std::none_of(fieldLookup_.begin(), fieldLookup_.end(),
+                             [&](auto& e) { return e.first == f.name(); }))
                 fieldLookup_.emplace_back(f.name(), &f);
         }
     std::sort(fieldLookup_.begin(), fieldLookup_.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -46,7 +46,7 @@ struct Operation {
 };
 
 class ClassInfo {
-public:
+  public:
     using Factory = std::unique_ptr<Object> (*)();
     using Describer = void (*)(ClassInfo&);
 
@@ -86,7 +86,7 @@ public:
     void addField(FieldInfo field);
     void addProperty(PropertyInfo property);
 
-private:
+  private:
     void buildLookup() const;
     void buildFieldLookup() const;
 
@@ -105,7 +105,7 @@ private:
 
 template <typename C>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <typename R, typename... A>
@@ -120,16 +120,14 @@ public:
     // A field: read from content, copied by clones, saved by the base archive, named by value
     // strategies. A member of a base class may be given too (it is then declared by this class).
     template <typename M, typename D>
-        requires std::derived_from<C, D>
-    ClassBuilder& field(std::string_view name, M D::*member) {
+    requires std::derived_from<C, D> ClassBuilder& field(std::string_view name, M D::*member) {
         info_.addField(FieldInfo::make<Object, C, M>(name, static_cast<M C::*>(member), false));
         return *this;
     }
     // The same for a private field: the base archive of a derived class leaves it out, and lookups
     // of public fields do not see it.
     template <typename M, typename D>
-        requires std::derived_from<C, D>
-    ClassBuilder& privateField(std::string_view name, M D::*member) {
+    requires std::derived_from<C, D> ClassBuilder& privateField(std::string_view name, M D::*member) {
         info_.addField(FieldInfo::make<Object, C, M>(name, static_cast<M C::*>(member), true));
         return *this;
     }
@@ -141,15 +139,15 @@ public:
         return addProperty(name, getter, PropertyInfo::Setter{});
     }
     template <typename G, typename D, typename A>
-        requires std::derived_from<C, D>
-    ClassBuilder& property(std::string_view name, G getter, void (D::*setter)(A)) {
+    requires std::derived_from<C, D> ClassBuilder& property(std::string_view name, G getter,
+                                                            void (D::*setter)(A)) {
         PropertyInfo::Setter set = [setter](Object& self, const Value& v) {
             (static_cast<C&>(self).*setter)(ValueConvert<std::decay_t<A>>::from(v));
         };
         return addProperty(name, getter, std::move(set));
     }
 
-private:
+  private:
     template <typename G>
     ClassBuilder& addProperty(std::string_view name, G getter, PropertyInfo::Setter set) {
         using R = std::decay_t<std::invoke_result_t<G, C&>>;
@@ -163,13 +161,16 @@ private:
     }
 
     template <typename R, typename... A, std::size_t... I>
-    static Value invoke(C& self, R (C::*method)(A...), std::span<const Value> args, std::index_sequence<I...>) {
-        if (args.size() < sizeof...(A)) throw GameError("operation needs " + std::to_string(sizeof...(A)) + " arguments");
+    static Value invoke(C& self, R (C::*method)(A...), std::span<const Value> args,
+                        std::index_sequence<I...>) {
+        if (args.size() < sizeof...(A))
+            throw GameError("operation needs " + std::to_string(sizeof...(A)) + " arguments");
         if constexpr (std::is_void_v<R>) {
             (self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...);
             return {};
         } else {
-            return ValueConvert<std::decay_t<R>>::to((self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...));
+            return ValueConvert<std::decay_t<R>>::to(
+                (self.*method)(ValueConvert<std::decay_t<A>>::from(args[I])...));
         }
     }
     ClassInfo& info_;
@@ -208,7 +209,7 @@ constexpr ClassInfo::Factory factoryFor() {
 }
 template <typename C>
 constexpr ClassInfo::Describer describerFor() {
-    if constexpr (requires(ClassBuilder<C>& b) { C::describe(b); })
+    if constexpr (requires(ClassBuilder<C> & b) { C::describe(b); })
         return [](ClassInfo& info) {
             ClassBuilder<C> builder(info);
             C::describe(builder);
@@ -220,17 +221,20 @@ constexpr ClassInfo::Describer describerFor() {
 
 }  // namespace cg
 
-#define CG_CLASS(Self, Base)                                                       \
-public:                                                                            \
-    using BaseClass = Base;                                                        \
-    static const ::cg::ClassInfo& staticClass();                                   \
-    const ::cg::ClassInfo& classInfo() const override { return staticClass(); }   \
-                                                                                   \
-private:
+#define CG_CLASS(Self, Base)                            \
+  public:                                               \
+    using BaseClass = Base;                             \
+    static const ::cg::ClassInfo& staticClass();        \
+    const ::cg::ClassInfo& classInfo() const override { \
+        return staticClass();                           \
+    }                                                   \
+                                                        \
+  private:
 
-#define CG_DEFINE_CLASS(Self)                                                                            \
-    const ::cg::ClassInfo& Self::staticClass() {                                                         \
-        static const ::cg::ClassInfo info(#Self, &BaseClass::staticClass(), ::cg::detail::factoryFor<Self>(), \
-                                          ::cg::detail::describerFor<Self>());                           \
-        return info;                                                                                     \
+#define CG_DEFINE_CLASS(Self)                                                  \
+    const ::cg::ClassInfo& Self::staticClass() {                               \
+        static const ::cg::ClassInfo info(#Self, &BaseClass::staticClass(),    \
+                                          ::cg::detail::factoryFor<Self>(),    \
+                                          ::cg::detail::describerFor<Self>()); \
+        return info;                                                           \
     }

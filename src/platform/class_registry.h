@@ -24,14 +24,14 @@
 namespace cg {
 
 class ClassRegistry {
-public:
+  public:
     // Adding the same class again does nothing; another class of the same name is an error.
     void add(const ClassInfo& info);
     const ClassInfo* find(std::string_view name) const;
     // In the order they were added.
     const std::vector<const ClassInfo*>& classes() const { return ordered_; }
 
-private:
+  private:
     std::unordered_map<std::string, const ClassInfo*> byName_;
     std::vector<const ClassInfo*> ordered_;
 };

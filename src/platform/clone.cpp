@@ -37,23 +37,43 @@ struct Cloner {
     void copyFields() {
         for (auto& [from, to] : behaviours)
             for (const FieldInfo* f : from->classInfo().fields())
-                f->kind().copy(f->address(static_cast<Object*>(to)), f->address(static_cast<const Object*>(from)),
-                               &map);
+                f->kind().copy(f->address(static_cast<Object*>(to)),
+                               f->address(static_cast<const Object*>(from)), &map);
     }
 };
 
 }  // namespace
 
 std::unique_ptr<GameObject> cloneTree(const GameObject& source) {
-    Cloner cloner;
+    // The working lists are kept between clones (their capacity is the point); a clone started
+    // while another one runs (from a constructor, say) uses lists of its own.
+    static Cloner shared;
+    static bool busy = false;
+    Cloner own;
+    Cloner& cloner = busy ? own : shared;
+    bool wasBusy = busy;
+    busy = true;
+    struct Release {
+        Cloner& cloner;
+        bool wasBusy;
+        ~Release() {
+            cloner.map.clear();
+            cloner.behaviours.clear();
+            busy = wasBusy;
+        }
+    } release{cloner, wasBusy};
     auto root = std::make_unique<GameObject>(source.name());
     cloner.copyStructure(source, *root);
     cloner.copyFields();
     return root;
 }
 
-GameObject& instantiate(const GameObject& source, GameObject& parent) { return parent.addChild(cloneTree(source)); }
+GameObject& instantiate(const GameObject& source, GameObject& parent) {
+    return parent.addChild(cloneTree(source));
+}
 
-GameObject& instantiate(const GameObject& source, Scene& scene) { return scene.add(cloneTree(source)); }
+GameObject& instantiate(const GameObject& source, Scene& scene) {
+    return scene.add(cloneTree(source));
+}
 
 }  // namespace cg

@@ -12,7 +12,7 @@
 namespace cg {
 
 class CloneMap {
-public:
+  public:
     void add(const Object& source, Object& copy) {
         pairs_.emplace_back(&source, &copy);
         sorted_ = false;
@@ -20,6 +20,11 @@ public:
     // The copy of `source`, or nullptr when it was not part of the cloned tree.
     Object* find(const Object* source) const {
         if (!source || pairs_.empty()) return nullptr;
+        if (pairs_.size() <= kLinear) {
+            for (const auto& [from, to] : pairs_)
+                if (from == source) return to;
+            return nullptr;
+        }
         if (!sorted_) {
             std::sort(pairs_.begin(), pairs_.end());
             sorted_ = true;
@@ -35,8 +40,13 @@ public:
         return value;
     }
     void reserve(std::size_t n) { pairs_.reserve(n); }
+    void clear() {
+        pairs_.clear();
+        sorted_ = true;
+    }
 
-private:
+  private:
+    static constexpr std::size_t kLinear = 24;  // small trees: a scan beats sorting
     mutable std::vector<std::pair<const Object*, Object*>> pairs_;
     mutable bool sorted_ = true;
 };

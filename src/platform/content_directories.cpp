@@ -33,6 +33,8 @@ const std::vector<fs::path>& contentDirectories() {
     return defaults;
 }
 
-void setContentDirectories(std::vector<fs::path> directories) { configured() = std::move(directories); }
+void setContentDirectories(std::vector<fs::path> directories) {
+    configured() = std::move(directories);
+}
 
 }  // namespace cg

@@ -8,18 +8,22 @@
 namespace cg {
 
 class ContentError : public GameError {
-public:
+  public:
     ContentError(std::string file, std::string field, std::string message)
         : GameError(format(file, field, message)),
           file_(std::move(file)),
           field_(std::move(field)),
           message_(std::move(message)) {}
 
-    const std::string& file() const { return file_; }    // as shown to the user, e.g. "content/Prefabs/Floor.json"
-    const std::string& field() const { return field_; }  // may be empty, e.g. "Abilities/Attack: Attack.damage"
+    const std::string& file() const {
+        return file_;
+    }  // as shown to the user, e.g. "content/Prefabs/Floor.json"
+    const std::string& field() const {
+        return field_;
+    }  // may be empty, e.g. "Abilities/Attack: Attack.damage"
     const std::string& message() const { return message_; }
 
-private:
+  private:
     static std::string format(const std::string& file, const std::string& field, const std::string& message) {
         return field.empty() ? file + ": " + message : file + ": " + field + ": " + message;
     }

@@ -15,19 +15,39 @@ std::string ContentReader::fieldPath() const {
     return path;
 }
 
-void ContentReader::problem(std::string message) { problems_.emplace_back(file_, fieldPath(), std::move(message)); }
+void ContentReader::problem(std::string message) {
+    problems_.emplace_back(file_, fieldPath(), std::move(message));
+}
 
 void ContentReader::problemAt(const Place& at, std::string message) {
     problems_.emplace_back(file_, at.field, std::move(message));
 }
 
+std::string indexedSegment(std::string_view name, std::size_t index) {
+    std::string s(name);
+    s += '[';
+    s += std::to_string(index);
+    s += ']';
+    return s;
+}
+
 namespace content_json {
 
-bool isNull(const Json& j) { return j.is_null(); }
-bool isArray(const Json& j) { return j.is_array(); }
-bool isObject(const Json& j) { return j.is_object(); }
-std::size_t size(const Json& j) { return j.is_array() || j.is_object() ? j.size() : 0; }
-const Json& at(const Json& array, std::size_t index) { return array.at(index); }
+bool isNull(const Json& j) {
+    return j.is_null();
+}
+bool isArray(const Json& j) {
+    return j.is_array();
+}
+bool isObject(const Json& j) {
+    return j.is_object();
+}
+std::size_t size(const Json& j) {
+    return j.is_array() || j.is_object() ? j.size() : 0;
+}
+const Json& at(const Json& array, std::size_t index) {
+    return array.at(index);
+}
 
 const Json* member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
@@ -42,15 +62,22 @@ void forEachMember(const Json& object, const std::function<void(const std::strin
 
 std::string describe(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + j.dump();
-        case Json::value_t::string: return "the text " + j.dump();
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unreadable value";
+        case Json::value_t::number_float:
+            return "the number " + j.dump();
+        case Json::value_t::string:
+            return "the text " + j.dump();
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unreadable value";
     }
 }
 
@@ -64,7 +91,8 @@ std::optional<std::string> referenceName(const Json& j, std::string_view key) {
     if (!j.is_object() || j.size() != 1) expected(shape, j);
     const Json* name = member(j, key);
     if (!name) expected(shape, j);
-    if (!name->is_string() || name->get_ref<const std::string&>().empty()) expected("a name in \"" + std::string(key) + "\"", *name);
+    if (!name->is_string() || name->get_ref<const std::string&>().empty())
+        expected("a name in \"" + std::string(key) + "\"", *name);
     return name->get<std::string>();
 }
 

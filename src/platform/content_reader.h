@@ -25,8 +25,9 @@ class GameObject;
 class Template;
 
 class ContentReader {
-public:
-    ContentReader(std::string file, std::vector<ContentError>& problems) : file_(std::move(file)), problems_(problems) {}
+  public:
+    ContentReader(std::string file, std::vector<ContentError>& problems)
+        : file_(std::move(file)), problems_(problems) {}
     virtual ~ContentReader() = default;
     ContentReader(const ContentReader&) = delete;
     ContentReader& operator=(const ContentReader&) = delete;
@@ -63,7 +64,7 @@ public:
     virtual void deferCheck(std::function<void()> check) = 0;
     virtual const ClassRegistry& classes() const = 0;
 
-protected:
+  protected:
     // Takes the current field path, so that deferred work reports where it was asked for.
     struct Place {
         std::string field;
@@ -73,10 +74,13 @@ protected:
 
     std::vector<std::string> segments_;
 
-private:
+  private:
     std::string file_;
     std::vector<ContentError>& problems_;
 };
+
+// "name[index]", the field path segment of a list element ("[3]" without a name).
+std::string indexedSegment(std::string_view name, std::size_t index);
 
 // Small helpers over JSON values, so that kinds written in headers need not include the JSON
 // library.
@@ -89,7 +93,8 @@ const Json& at(const Json& array, std::size_t index);
 // The member of an object, or nullptr.
 const Json* member(const Json& object, std::string_view key);
 // Every member of an object, in file order.
-void forEachMember(const Json& object, const std::function<void(const std::string& key, const Json& value)>& fn);
+void forEachMember(const Json& object,
+                   const std::function<void(const std::string& key, const Json& value)>& fn);
 // For messages: "the number 3", "the text \"x\"", "a list", ...
 std::string describe(const Json& j);
 // Reads {"<key>": "Name"}: the name; nothing for null; anything else is an error.

@@ -49,7 +49,7 @@ std::string parseMessage(const std::exception& e) {
 
 // Loads one set of directories into the store; lives for the duration of load().
 class ContentStore::Loader {
-public:
+  public:
     explicit Loader(ContentStore& store) : store_(store) {}
 
     void run(const std::vector<fs::path>& directories) {
@@ -85,16 +85,20 @@ public:
         for (auto& e : store_.entries_) e->doc.reset();
     }
 
-    void problem(const std::string& file, std::string message) { store_.problems_.emplace_back(file, "", std::move(message)); }
+    void problem(const std::string& file, std::string message) {
+        store_.problems_.emplace_back(file, "", std::move(message));
+    }
 
     // Lookups by name for the readers.
     Entry& entryNamed(std::string_view name, bool wantTemplate) {
         auto it = store_.byName_.find(std::string(name));
         if (it == store_.byName_.end())
-            throw GameError(std::string(wantTemplate ? "no template named " : "no data asset named ") + std::string(name));
+            throw GameError(std::string(wantTemplate ? "no template named " : "no data asset named ") +
+                            std::string(name));
         Entry& e = *it->second;
         if (e.isTemplate != wantTemplate)
-            throw GameError(std::string(name) + (e.isTemplate ? " is a template, not a data asset" : " is a data asset, not a template"));
+            throw GameError(std::string(name) + (e.isTemplate ? " is a template, not a data asset"
+                                                              : " is a data asset, not a template"));
         return e;
     }
 
@@ -108,27 +112,32 @@ public:
 
     void buildTemplate(Entry& e);
 
-private:
+  private:
     class Reader;
     void index(const fs::path& dir);
     void parse(Entry& e);
     void createAsset(Entry& e);
     void fillAsset(Entry& e);
-    void readNode(const Json& node, GameObject& object, const std::string& path, Reader& r, bool isRoot);
-    void readComponent(const Json& c, GameObject& object, const std::string& componentPlace, const std::string& path,
-                       Reader& r, bool overrideExisting);
-    void readChildren(const Json& list, GameObject& object, const std::string& path, Reader& r);
+    void readNode(const Json& node, GameObject& object, const std::string& path, Reader& r, int depth);
+    void readComponent(const Json& c, GameObject& object, const std::string& componentPlace,
+                       const std::string& path, Reader& r, bool overrideExisting);
+    void readChildren(const Json& list, GameObject& object, const std::string& path, Reader& r, int depth);
+    static constexpr int kMaxDepth = 100;  // levels of children in one file
     // A copy of the named template's prototype for an instance inside `r`'s template; nullptr
     // when it cannot be had (a problem is recorded).
     std::unique_ptr<GameObject> instanceOf(const Json& name, Reader& r, const std::string& place);
 
     ContentStore& store_;
+    int buildDepth_ = 0;
 };
 
 class ContentStore::Loader::Reader final : public ContentReader {
-public:
+  public:
     Reader(Loader& loader, Entry& entry, bool inTemplate)
-        : ContentReader(entry.file, loader.store_.problems_), loader_(loader), entry_(entry), inTemplate_(inTemplate) {}
+        : ContentReader(entry.file, loader.store_.problems_),
+          loader_(loader),
+          entry_(entry),
+          inTemplate_(inTemplate) {}
 
     const Template* templateNamed(std::string_view name) override {
         return loader_.entryNamed(name, true).templ.get();
@@ -164,9 +173,11 @@ public:
         refs_.clear();
     }
     // For checks of the node structure, outside any field.
-    void problemAtPlace(const std::string& place, std::string message) { problemAt(Place{place}, std::move(message)); }
+    void problemAtPlace(const std::string& place, std::string message) {
+        problemAt(Place{place}, std::move(message));
+    }
 
-private:
+  private:
     struct Ref {
         Place at;
         std::string path;
@@ -256,11 +267,13 @@ void ContentStore::Loader::createAsset(Entry& e) {
     e.broken = true;
     const Json* cls = content_json::member(doc, "class");
     if (!doc.is_object()) return problem(e.file, "a data asset is a JSON object {\"class\": ..., fields...}");
-    if (!cls || !cls->is_string()) return problem(e.file, "a data asset needs \"class\": the name of its class");
+    if (!cls || !cls->is_string())
+        return problem(e.file, "a data asset needs \"class\": the name of its class");
     const std::string& className = cls->get_ref<const std::string&>();
     const ClassInfo* info = classes().find(className);
     if (!info) return problem(e.file, "unknown class \"" + className + "\"");
-    if (!info->isA(Asset::staticClass())) return problem(e.file, "class " + className + " is not a data asset class");
+    if (!info->isA(Asset::staticClass()))
+        return problem(e.file, "class " + className + " is not a data asset class");
     if (info->isAbstract()) return problem(e.file, "class " + className + " is abstract");
     try {
         e.asset.reset(static_cast<Asset*>(info->createObject().release()));
@@ -298,18 +311,20 @@ void ContentStore::Loader::buildTemplate(Entry& e) {
             r.problem("a template is a JSON object {\"components\": [...], \"children\": [...]}");
         } else {
             std::unique_ptr<GameObject> root;
-            if (const Json* base = content_json::member(doc, "template")) root = instanceOf(*base, r, "template");
+            if (const Json* base = content_json::member(doc, "template"))
+                root = instanceOf(*base, r, "template");
             if (!root) root = std::make_unique<GameObject>(e.name);
             GameObject& top = *root;
             e.templ->setPrototype(std::move(root));
-            readNode(doc, top, "", r, true);
+            readNode(doc, top, "", r, 0);
             r.resolve(top);
         }
     }
     e.state = Entry::State::Built;
 }
 
-std::unique_ptr<GameObject> ContentStore::Loader::instanceOf(const Json& name, Reader& r, const std::string& place) {
+std::unique_ptr<GameObject> ContentStore::Loader::instanceOf(const Json& name, Reader& r,
+                                                             const std::string& place) {
     if (!name.is_string()) {
         r.problemAtPlace(place, "expected a template name, got " + content_json::describe(name));
         return nullptr;
@@ -325,19 +340,34 @@ std::unique_ptr<GameObject> ContentStore::Loader::instanceOf(const Json& name, R
         r.problemAtPlace(place, "template " + target->name + " contains itself");
         return nullptr;
     }
+    if (buildDepth_ >= kMaxDepth) {
+        r.problemAtPlace(place,
+                         "templates nested in one another more than " + std::to_string(kMaxDepth) + " deep");
+        return nullptr;
+    }
+    ++buildDepth_;
     buildTemplate(*target);
-    return cloneTree(target->templ->root());
+    --buildDepth_;
+    try {
+        return cloneTree(target->templ->root());
+    } catch (const std::exception& ex) {
+        r.problemAtPlace(place, ex.what());
+        return nullptr;
+    }
 }
 
 void ContentStore::Loader::readNode(const Json& node, GameObject& object, const std::string& path, Reader& r,
-                                    bool isRoot) {
+                                    int depth) {
+    bool isRoot = depth == 0;
     bool isInstance = content_json::member(node, "template") != nullptr;
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
         const Json& value = it.value();
         std::string place = at(path, key);
         if (key == "name") {
-            if (isRoot) r.problemAtPlace(place, "the root takes the template's name (its file name); leave \"name\" out");
+            if (isRoot)
+                r.problemAtPlace(place,
+                                 "the root takes the template's name (its file name); leave \"name\" out");
         } else if (key == "template") {
             // handled by whoever made the object
         } else if (key == "active") {
@@ -354,22 +384,29 @@ void ContentStore::Loader::readNode(const Json& node, GameObject& object, const 
             r.within(place, [&] { object.setLocalRotation(static_cast<float>(detail::readNumber(value))); });
         } else if (key == "components") {
             if (!value.is_array()) {
-                r.problemAtPlace(place, "expected a list of components, got " + content_json::describe(value));
+                r.problemAtPlace(place,
+                                 "expected a list of components, got " + content_json::describe(value));
                 continue;
             }
             for (std::size_t i = 0; i < value.size(); ++i)
-                readComponent(value[i], object, at(path, "components[" + std::to_string(i) + "]"), path, r,
+                readComponent(value[i], object, at(path, indexedSegment("components", i)), path, r,
                               isInstance);
         } else if (key == "children") {
             if (!value.is_array()) {
                 r.problemAtPlace(place, "expected a list of children, got " + content_json::describe(value));
                 continue;
             }
-            readChildren(value, object, path, r);
+            if (depth >= kMaxDepth) {
+                r.problemAtPlace(place,
+                                 "children nested more than " + std::to_string(kMaxDepth) + " levels deep");
+                continue;
+            }
+            readChildren(value, object, path, r, depth + 1);
         } else {
-            r.problemAtPlace(place, "unknown key \"" + key +
-                                        "\" (an object has name, active, position, rotation, scale, components, "
-                                        "children, template)");
+            r.problemAtPlace(place,
+                             "unknown key \"" + key +
+                                 "\" (an object has name, active, position, rotation, scale, components, "
+                                 "children, template)");
         }
     }
 }
@@ -394,8 +431,13 @@ void ContentStore::Loader::readComponent(const Json& c, GameObject& object, cons
                 break;
             }
     if (!target) {
-        if (info->isAbstract()) return r.problemAtPlace(componentPlace, "class " + className + " is abstract");
-        target = &object.addBehaviour(info->create());
+        if (info->isAbstract())
+            return r.problemAtPlace(componentPlace, "class " + className + " is abstract");
+        try {
+            target = &object.addBehaviour(info->create());
+        } catch (const std::exception& ex) {
+            return r.problemAtPlace(componentPlace, ex.what());
+        }
     }
     Object* owner = target;
     r.within(at(path, className), [&] {
@@ -415,10 +457,11 @@ void ContentStore::Loader::readComponent(const Json& c, GameObject& object, cons
     });
 }
 
-void ContentStore::Loader::readChildren(const Json& list, GameObject& object, const std::string& path, Reader& r) {
+void ContentStore::Loader::readChildren(const Json& list, GameObject& object, const std::string& path,
+                                        Reader& r, int depth) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& child = list[i];
-        std::string place = at(path, "children[" + std::to_string(i) + "]");
+        std::string place = at(path, indexedSegment("children", i));
         if (!child.is_object()) {
             r.problemAtPlace(place, "a child is an object {\"name\": ..., ...}");
             continue;
@@ -438,7 +481,7 @@ void ContentStore::Loader::readChildren(const Json& list, GameObject& object, co
         if (!made) made = std::make_unique<GameObject>();
         if (name) made->setName(*name);
         GameObject& added = object.addChild(std::move(made));
-        readNode(child, added, path.empty() ? added.name() : path + "/" + added.name(), r, false);
+        readNode(child, added, path.empty() ? added.name() : path + "/" + added.name(), r, depth);
     }
 }
 
@@ -491,11 +534,14 @@ std::vector<std::shared_ptr<Asset>> ContentStore::assetsUnder(std::string_view f
     for (const auto& e : entries_) {
         if (e->isTemplate || !e->asset) continue;
         const std::string& f = e->folder;
-        if (f.starts_with(folder) && (f.size() == folder.size() || f[folder.size()] == '/')) out.push_back(e->asset);
+        if (f.starts_with(folder) && (f.size() == folder.size() || f[folder.size()] == '/'))
+            out.push_back(e->asset);
     }
     return out;
 }
 
-std::size_t ContentStore::fileCount() const { return entries_.size(); }
+std::size_t ContentStore::fileCount() const {
+    return entries_.size();
+}
 
 }  // namespace cg

@@ -26,7 +26,7 @@
 namespace cg {
 
 class ContentStore {
-public:
+  public:
     static constexpr std::string_view kTemplateFolder = "Prefabs";
     static constexpr std::string_view kAssetFolder = "Data";
 
@@ -64,7 +64,7 @@ public:
 
     struct Entry;
 
-private:
+  private:
     class Loader;
     const ClassRegistry& classes_;
     bool loaded_ = false;

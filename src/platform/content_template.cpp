@@ -19,7 +19,9 @@ Template::Template(std::string name, std::string file, std::string folder)
     setPrototype(std::make_unique<GameObject>(name_));
 }
 
-Template::~Template() { prototypes().erase(prototype_.get()); }
+Template::~Template() {
+    prototypes().erase(prototype_.get());
+}
 
 void Template::setPrototype(std::unique_ptr<GameObject> root) {
     if (prototype_) prototypes().erase(prototype_.get());
@@ -39,11 +41,17 @@ bool Template::hasComponent(const ClassInfo& cls) const {
     return false;
 }
 
-std::unique_ptr<GameObject> Template::instantiate() const { return cloneTree(*prototype_); }
+std::unique_ptr<GameObject> Template::instantiate() const {
+    return cloneTree(*prototype_);
+}
 
-GameObject& Template::instantiate(GameObject& parent) const { return parent.addChild(instantiate()); }
+GameObject& Template::instantiate(GameObject& parent) const {
+    return parent.addChild(instantiate());
+}
 
-GameObject& Template::instantiate(Scene& scene) const { return scene.add(instantiate()); }
+GameObject& Template::instantiate(Scene& scene) const {
+    return scene.add(instantiate());
+}
 
 const Template* Template::ofPrototype(const GameObject* object) {
     auto it = prototypes().find(object);

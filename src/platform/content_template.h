@@ -13,7 +13,7 @@ namespace cg {
 class Scene;
 
 class Template {
-public:
+  public:
     Template(std::string name, std::string file, std::string folder);
     ~Template();
     Template(const Template&) = delete;
@@ -52,7 +52,7 @@ public:
     // The template whose prototype root `object` is, or nullptr.
     static const Template* ofPrototype(const GameObject* object);
 
-private:
+  private:
     friend class ContentStore;
     void setPrototype(std::unique_ptr<GameObject> root);
 

@@ -12,17 +12,28 @@ namespace cg {
 
 std::string_view categoryName(KindCategory category) {
     switch (category) {
-        case KindCategory::Number: return "number";
-        case KindCategory::Bool: return "bool";
-        case KindCategory::Text: return "text";
-        case KindCategory::Enum: return "enum";
-        case KindCategory::Record: return "record";
-        case KindCategory::List: return "list";
-        case KindCategory::Asset: return "asset";
-        case KindCategory::Template: return "template";
-        case KindCategory::ObjectRef: return "object-ref";
-        case KindCategory::Callbacks: return "callbacks";
-        case KindCategory::Custom: return "custom";
+        case KindCategory::Number:
+            return "number";
+        case KindCategory::Bool:
+            return "bool";
+        case KindCategory::Text:
+            return "text";
+        case KindCategory::Enum:
+            return "enum";
+        case KindCategory::Record:
+            return "record";
+        case KindCategory::List:
+            return "list";
+        case KindCategory::Asset:
+            return "asset";
+        case KindCategory::Template:
+            return "template";
+        case KindCategory::ObjectRef:
+            return "object-ref";
+        case KindCategory::Callbacks:
+            return "callbacks";
+        case KindCategory::Custom:
+            return "custom";
     }
     return "?";
 }
@@ -82,8 +93,8 @@ std::int64_t readEnum(const Json& j, std::span<const EnumValueName> values, std:
         const auto& text = j.get_ref<const std::string&>();
         for (const auto& v : values)
             if (v.name == text) return v.value;
-        throw GameError("unknown value \"" + text + "\" of " + std::string(typeName) + " (known: " + knownNames(values) +
-                        ")");
+        throw GameError("unknown value \"" + text + "\" of " + std::string(typeName) +
+                        " (known: " + knownNames(values) + ")");
     }
     if (j.is_number_integer()) {
         std::int64_t n = j.get<std::int64_t>();
@@ -123,7 +134,9 @@ void copyRecordReferences(void* to, const void* from, const RecordInfo& info, co
         if (f.kind().hasReferences()) f.kind().copy(f.address(to), f.address(from), map);
 }
 
-void noSingleValue(const std::string& kindName) { throw GameError("a " + kindName + " has no single value"); }
+void noSingleValue(const std::string& kindName) {
+    throw GameError("a " + kindName + " has no single value");
+}
 
 void readObjectReference(const Json& j, ContentReader& reader, const ClassInfo* wanted,
                          std::function<void(Object*)> assign, std::function<void()> clear) {

@@ -97,13 +97,16 @@ struct FieldKind<E> {
         static const auto table = [] {
             std::array<EnumValueName, std::size(EnumInfo<E>::entries)> t{};
             for (std::size_t i = 0; i < t.size(); ++i)
-                t[i] = {static_cast<std::int64_t>(EnumInfo<E>::entries[i].value), EnumInfo<E>::entries[i].name};
+                t[i] = {static_cast<std::int64_t>(EnumInfo<E>::entries[i].value),
+                        EnumInfo<E>::entries[i].name};
             return t;
         }();
         return table;
     }
     static Value get(const E& v) { return Value(v); }
-    static void set(E& v, const Value& x) { v = static_cast<E>(detail::enumFromValue(x, enumValues(), name())); }
+    static void set(E& v, const Value& x) {
+        v = static_cast<E>(detail::enumFromValue(x, enumValues(), name()));
+    }
     static void read(E& v, const Json& j, ContentReader&) {
         v = static_cast<E>(detail::readEnum(j, enumValues(), name()));
     }
@@ -129,7 +132,9 @@ struct FieldKind<R> {
 // {"r", "g", "b", "a"}); content writes them as arrays: [2, 0], [1, 0.5, 0, 1], or a colour as "#RRGGBB[AA]".
 template <>
 struct RecordDescription<Vec2i> {
-    static void describe(RecordBuilder<Vec2i>& r) { r.name("Vec2i").field("m_X", &Vec2i::x).field("m_Y", &Vec2i::y); }
+    static void describe(RecordBuilder<Vec2i>& r) {
+        r.name("Vec2i").field("m_X", &Vec2i::x).field("m_Y", &Vec2i::y);
+    }
 };
 template <>
 struct RecordDescription<Vec2> {
@@ -144,7 +149,11 @@ struct RecordDescription<Vec3> {
 template <>
 struct RecordDescription<Color> {
     static void describe(RecordBuilder<Color>& r) {
-        r.name("Color").field("r", &Color::r).field("g", &Color::g).field("b", &Color::b).field("a", &Color::a);
+        r.name("Color")
+            .field("r", &Color::r)
+            .field("g", &Color::g)
+            .field("b", &Color::b)
+            .field("a", &Color::a);
     }
 };
 
@@ -195,8 +204,7 @@ struct FieldKind<Color> {
 // Lists: a JSON array of the element kind. Elements are read in place, so references inside them
 // resolve to stable addresses.
 template <typename E>
-    requires(HasFieldKind<E> && !std::is_same_v<E, bool>)
-struct FieldKind<std::vector<E>> {
+requires(HasFieldKind<E> && !std::is_same_v<E, bool>) struct FieldKind<std::vector<E>> {
     static constexpr KindCategory category = KindCategory::List;
     static std::string name() { return "list of " + kindOf<E>().name(); }
     static const Kind& element() { return kindOf<E>(); }
@@ -208,7 +216,7 @@ struct FieldKind<std::vector<E>> {
         v.clear();
         v.resize(content_json::size(j));
         for (std::size_t i = 0; i < v.size(); ++i)
-            r.within("[" + std::to_string(i) + "]", [&] { FieldKind<E>::read(v[i], content_json::at(j, i), r); });
+            r.within(indexedSegment("", i), [&] { FieldKind<E>::read(v[i], content_json::at(j, i), r); });
     }
     static void copy(std::vector<E>& to, const std::vector<E>& from, const CloneMap* map) {
         if (!hasReferences()) {
@@ -255,7 +263,8 @@ struct FieldKind<Weak<T>> {
     static void read(Weak<T>& v, const Json& j, ContentReader& r) {
         Weak<T>* slot = &v;
         detail::readObjectReference(
-            j, r, targetClass(), [slot](Object* o) { *slot = static_cast<T*>(o); }, [slot] { slot->reset(); });
+            j, r, targetClass(), [slot](Object* o) { *slot = static_cast<T*>(o); },
+            [slot] { slot->reset(); });
     }
     static void copy(Weak<T>& to, const Weak<T>& from, const CloneMap* map) {
         if (map)

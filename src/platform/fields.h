@@ -17,7 +17,7 @@ namespace cg {
 class RecordInfo;
 
 class FieldInfo {
-public:
+  public:
     const std::string& name() const { return name_; }
     const Kind& kind() const { return *kind_; }
     // The class (or, for a record's field, the record) that declares the field.
@@ -34,7 +34,9 @@ public:
 
     // The field of an object (a behaviour or data asset whose class declares or inherits it).
     Value get(const Object& object) const { return kind_->get(address(static_cast<const void*>(&object))); }
-    void set(Object& object, const Value& value) const { kind_->set(address(static_cast<void*>(&object)), value); }
+    void set(Object& object, const Value& value) const {
+        kind_->set(address(static_cast<void*>(&object)), value);
+    }
 
     // Used by the builders.
     template <typename Root, typename C, typename M>
@@ -50,7 +52,7 @@ public:
         return f;
     }
 
-private:
+  private:
     friend class ClassInfo;
     friend class RecordInfo;
     using Access = void* (*)(const FieldInfo&, void*);
@@ -73,7 +75,7 @@ private:
 };
 
 class PropertyInfo {
-public:
+  public:
     using Getter = std::function<Value(const Object&)>;
     using Setter = std::function<void(Object&, const Value&)>;
 
@@ -90,7 +92,7 @@ public:
     // A read-only property is an error naming the class and the property.
     void set(Object& object, const Value& value) const;
 
-private:
+  private:
     friend class ClassInfo;
     std::string name_;
     const Kind* kind_;

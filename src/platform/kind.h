@@ -44,7 +44,7 @@ class ContentReader;
 class RecordInfo;
 
 enum class KindCategory {
-    Number,     // int, float, double (isIntegral tells which)
+    Number,  // int, float, double (isIntegral tells which)
     Bool,
     Text,
     Enum,       // an enumeration with value names
@@ -65,7 +65,7 @@ struct EnumValueName {
 };
 
 class Kind {
-public:
+  public:
     virtual ~Kind() = default;
     virtual KindCategory category() const = 0;
     virtual std::string name() const = 0;  // for messages: "int", "Camps", "list of TimesInt", ...
@@ -94,14 +94,16 @@ template <typename T, typename = void>
 struct FieldKind;  // specialised per type; a type without one cannot be a field
 
 template <typename T>
-concept HasFieldKind = requires { FieldKind<T>::category; };
+concept HasFieldKind = requires {
+    FieldKind<T>::category;
+};
 
 namespace detail {
 template <typename T>
 class KindOf final : public Kind {
     using K = FieldKind<T>;
 
-public:
+  public:
     KindCategory category() const override { return K::category; }
     std::string name() const override { return K::name(); }
     std::type_index type() const override { return typeid(T); }
@@ -147,7 +149,7 @@ public:
         K::read(*static_cast<T*>(value), json, reader);
     }
     void copy(void* to, const void* from, const CloneMap* map) const override {
-        if constexpr (requires(T& a, const T& b) { K::copy(a, b, map); })
+        if constexpr (requires(T & a, const T& b) { K::copy(a, b, map); })
             K::copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
         else
             *static_cast<T*>(to) = *static_cast<const T*>(from);

@@ -12,14 +12,16 @@ namespace cg {
 
 template <typename T = GameObject>
 class PrefabRef {
-public:
+  public:
     PrefabRef() = default;
     PrefabRef(const Template* t) : template_(t) {}
 
     const Template* get() const { return template_; }
     const Template* operator->() const { return template_; }
     explicit operator bool() const { return template_ != nullptr; }
-    std::string_view name() const { return template_ ? std::string_view(template_->name()) : std::string_view(); }
+    std::string_view name() const {
+        return template_ ? std::string_view(template_->name()) : std::string_view();
+    }
 
     // The T on the template's root (the root itself for PrefabRef<GameObject>), or nullptr.
     const T* component() const {
@@ -36,7 +38,7 @@ public:
 
     friend bool operator==(const PrefabRef&, const PrefabRef&) = default;
 
-private:
+  private:
     const Template* template_ = nullptr;
 };
 

@@ -4,11 +4,14 @@
 
 namespace cg {
 
-RecordInfo::RecordInfo(Describer describe) { describe(*this); }
+RecordInfo::RecordInfo(Describer describe) {
+    describe(*this);
+}
 
 void RecordInfo::addField(FieldInfo field) {
     for (const FieldInfo& f : fields_)
-        if (f.name() == field.name()) throw GameError("record " + name_ + " declares the field " + f.name() + " twice");
+        if (f.name() == field.name())
+            throw GameError("record " + name_ + " declares the field " + f.name() + " twice");
     field.record_ = this;
     field.order_ = fields_.size();
     if (field.kind().hasReferences()) hasReferences_ = true;

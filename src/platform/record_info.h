@@ -7,7 +7,8 @@
 //       bool isInfinite = false;
 //       std::int32_t intValue = 0;
 //       static void describe(RecordBuilder<TimesInt>& r) {
-//           r.name("TimesInt").field("isInfinite", &TimesInt::isInfinite).field("intValue", &TimesInt::intValue);
+//           r.name("TimesInt").field("isInfinite", &TimesInt::isInfinite).field("intValue",
+//           &TimesInt::intValue);
 //       }
 //   };
 //
@@ -25,7 +26,7 @@ template <typename R>
 class RecordBuilder;
 
 class RecordInfo {
-public:
+  public:
     using Describer = void (*)(RecordInfo&);
     explicit RecordInfo(Describer describe);
     RecordInfo(const RecordInfo&) = delete;
@@ -42,7 +43,7 @@ public:
     void setName(std::string_view name) { name_ = name; }
     void addField(FieldInfo field);
 
-private:
+  private:
     std::string name_ = "record";
     std::vector<FieldInfo> fields_;
     bool hasReferences_ = false;
@@ -58,11 +59,13 @@ struct RecordDescription<R, std::void_t<decltype(R::describe(std::declval<Record
 };
 
 template <typename R>
-concept DescribedRecord = requires(RecordBuilder<R>& r) { RecordDescription<R>::describe(r); };
+concept DescribedRecord = requires(RecordBuilder<R>& r) {
+    RecordDescription<R>::describe(r);
+};
 
 template <typename R>
 class RecordBuilder {
-public:
+  public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     RecordBuilder& name(std::string_view name) {
         info_.setName(name);
@@ -79,7 +82,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     RecordInfo& info_;
 };
 

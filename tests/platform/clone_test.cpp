@@ -8,7 +8,7 @@ namespace cg::test {
 namespace {
 
 class CloneTest : public EngineTest {
-protected:
+  protected:
     CloneTest() { Piece::awakeCount = 0; }
 
     // Root (Piece) with Abilities/Strike (Skill) and a data asset held by the piece.

@@ -62,7 +62,7 @@ void writeCleanContent(const TempDir& dir) {
 }
 
 class ContentStoreTest : public EngineTest {
-protected:
+  protected:
     ContentStoreTest() {
         registerContentTestClasses(classes);
         Piece::awakeCount = 0;
@@ -205,7 +205,8 @@ TEST_F(ContentStoreTest, LaterDirectoriesAddAndReplaceByName) {
     writeCleanContent(dir);
     TempDir mod;
     write(mod / "Data/Heal.json", R"({"class": "Effect", "howMany": 10})");
-    write(mod / "Prefabs/New/Extra.json", R"({"components": [{"class": "Piece", "effect": {"asset": "Heal"}}]})");
+    write(mod / "Prefabs/New/Extra.json",
+          R"({"components": [{"class": "Piece", "effect": {"asset": "Heal"}}]})");
     ASSERT_TRUE(store.load({dir.path(), mod.path()}));
     auto heal = store.findAsset<Effect>("Heal");
     EXPECT_EQ(heal->howMany, 10);
@@ -225,7 +226,8 @@ struct BrokenCase {
 
 const BrokenCase kBroken[] = {
     {"Prefabs/B/Dup.json", R"({})", "", "the name Dup is used twice"},
-    {"Prefabs/UnknownClass.json", R"({"components": [{"class": "Nope"}]})", "components[0]", "unknown class \"Nope\""},
+    {"Prefabs/UnknownClass.json", R"({"components": [{"class": "Nope"}]})", "components[0]",
+     "unknown class \"Nope\""},
     {"Prefabs/UnknownField.json", R"({"components": [{"class": "Piece", "powr": 1}]})", "Piece.powr",
      "Piece has no field \"powr\""},
     {"Prefabs/UnknownEnum.json", R"({"components": [{"class": "Piece", "side": "Down"}]})", "Piece.side",
@@ -239,18 +241,20 @@ const BrokenCase kBroken[] = {
      "Piece.effect", "data asset List is a EffectList, not a Effect"},
     {"Prefabs/WrongRoot.json", R"({"components": [{"class": "Piece", "upgrade": {"prefab": "A"}}]})",
      "Piece.upgrade", "template A has no Piece on its root"},
-    {"Prefabs/BadPath.json", R"({"components": [{"class": "Piece", "anchor": {"ref": "Nowhere"}}]})", "Piece.anchor",
-     "no object at \"Nowhere\""},
-    {"Prefabs/NoBehaviour.json", R"({"components": [{"class": "Piece", "skill": {"ref": ""}}]})", "Piece.skill",
-     "the object at \"\" has no Skill"},
+    {"Prefabs/BadPath.json", R"({"components": [{"class": "Piece", "anchor": {"ref": "Nowhere"}}]})",
+     "Piece.anchor", "no object at \"Nowhere\""},
+    {"Prefabs/NoBehaviour.json", R"({"components": [{"class": "Piece", "skill": {"ref": ""}}]})",
+     "Piece.skill", "the object at \"\" has no Skill"},
     {"Prefabs/WrongType.json", R"({"components": [{"class": "Piece", "power": 2.5}]})", "Piece.power",
      "expected a whole number, got the number 2.5"},
-    {"Prefabs/BadElement.json", R"({"children": [{"name": "C", "components": [{"class": "Piece", "numbers": [1, "x"]}]}]})",
+    {"Prefabs/BadElement.json",
+     R"({"children": [{"name": "C", "components": [{"class": "Piece", "numbers": [1, "x"]}]}]})",
      "C: Piece.numbers[1]", "expected a whole number, got the text \"x\""},
-    {"Prefabs/BadRecord.json", R"({"components": [{"class": "Piece", "uses": {"count": 1}}]})", "Piece.uses.count",
-     "Count has no field \"count\""},
+    {"Prefabs/BadRecord.json", R"({"components": [{"class": "Piece", "uses": {"count": 1}}]})",
+     "Piece.uses.count", "Count has no field \"count\""},
     {"Prefabs/UnknownKey.json", R"({"colour": 1})", "colour", "unknown key \"colour\""},
-    {"Prefabs/Abstract.json", R"({"components": [{"class": "AbstractPart"}]})", "components[0]", "is abstract"},
+    {"Prefabs/Abstract.json", R"({"components": [{"class": "AbstractPart"}]})", "components[0]",
+     "is abstract"},
     {"Prefabs/AssetAsComponent.json", R"({"components": [{"class": "Effect"}]})", "components[0]",
      "not a component class"},
     {"Prefabs/Loop1.json", R"({"children": [{"template": "Loop2"}]})", "", ""},  // reported on Loop2
@@ -264,8 +268,10 @@ const BrokenCase kBroken[] = {
      "Piece.onHit[0]", "operation hit of Skill takes 1 arguments, got 0"},
     {"Data/NoClass.json", R"({"howMany": 1})", "", "needs \"class\""},
     {"Data/UnknownAssetClass.json", R"({"class": "Nope"})", "", "unknown class \"Nope\""},
-    {"Data/UnknownAssetField.json", R"({"class": "Effect", "many": 1})", "Effect.many", "Effect has no field \"many\""},
-    {"Data/AssetPath.json", R"({"class": "Effect", "next": {"ref": "X"}})", "Effect.next", "expected {\"asset\": name}"},
+    {"Data/UnknownAssetField.json", R"({"class": "Effect", "many": 1})", "Effect.many",
+     "Effect has no field \"many\""},
+    {"Data/AssetPath.json", R"({"class": "Effect", "next": {"ref": "X"}})", "Effect.next",
+     "expected {\"asset\": name}"},
     {"Misplaced/Stray.json", R"({})", "", "belongs under Prefabs/ or Data/"},
 };
 
@@ -293,7 +299,8 @@ TEST_F(ContentStoreTest, EveryProblemIsReportedWithItsFileAndFieldAndLoadingGoes
         EXPECT_EQ(matches, 1) << file;
     }
     EXPECT_EQ(store.problems().size(), expected);
-    for (const ContentError& p : store.problems()) EXPECT_EQ(std::string(p.what()).find('\n'), std::string::npos);
+    for (const ContentError& p : store.problems())
+        EXPECT_EQ(std::string(p.what()).find('\n'), std::string::npos);
     EXPECT_EQ(store.findTemplate("Good")->component<Piece>()->power, 8);  // the rest still loads
 }
 
@@ -306,7 +313,8 @@ TEST(ContentValidation, PrintsOneLinePerProblemThenASummaryAndSetsTheExitCode) {
     write(broken / "Prefabs/Class.json", R"({"components": [{"class": "Nope"}]})");
     write(broken / "Prefabs/Field.json", R"({"components": [{"class": "Piece", "powr": 1}]})");
     write(broken / "Prefabs/Enum.json", R"({"components": [{"class": "Piece", "side": "Down"}]})");
-    write(broken / "Prefabs/Ref.json", R"({"components": [{"class": "Piece", "upgrade": {"prefab": "Gone"}}]})");
+    write(broken / "Prefabs/Ref.json",
+          R"({"components": [{"class": "Piece", "upgrade": {"prefab": "Gone"}}]})");
     write(broken / "Data/Bad.json", R"({"class": "Effect", )");
     std::ostringstream out;
     EXPECT_EQ(validateContent(classes, {broken.path()}, out), 1);
@@ -317,7 +325,9 @@ TEST(ContentValidation, PrintsOneLinePerProblemThenASummaryAndSetsTheExitCode) {
     for (const char* file : {"Prefabs/Two/Same.json", "Prefabs/Class.json", "Prefabs/Field.json",
                              "Prefabs/Enum.json", "Prefabs/Ref.json", "Data/Bad.json"}) {
         std::string path = (broken / file).generic_string();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end() - 1, [&](auto& l) { return l.starts_with(path + ": "); }), 1)
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end() - 1,
+                                [&](auto& l) { return l.starts_with(path + ": "); }),
+                  1)
             << file << "\n"
             << out.str();
     }

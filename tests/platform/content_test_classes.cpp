@@ -19,7 +19,9 @@ void EffectList::describe(ClassBuilder<EffectList>& c) {
 }
 
 void Base::describe(ClassBuilder<Base>& c) {
-    c.field("title", &Base::title).privateField("secret", &Base::secret).property("Title", &Base::Title, &Base::setTitle);
+    c.field("title", &Base::title)
+        .privateField("secret", &Base::secret)
+        .property("Title", &Base::Title, &Base::setTitle);
 }
 
 void Piece::describe(ClassBuilder<Piece>& c) {
@@ -45,13 +47,15 @@ void Skill::describe(ClassBuilder<Skill>& c) {
     c.field("damage", &Skill::damage).field("owner", &Skill::owner).operation("hit", &Skill::hit);
 }
 
-void Tile::describe(ClassBuilder<Tile>& c) { c.field("kind", &Tile::kind).field("appearance", &Tile::appearance); }
+void Tile::describe(ClassBuilder<Tile>& c) {
+    c.field("kind", &Tile::kind).field("appearance", &Tile::appearance);
+}
 
 void registerContentTestClasses(ClassRegistry& registry) {
     registerPlatformClasses(registry);
-    for (const ClassInfo* c : {&Effect::staticClass(), &EffectList::staticClass(), &Base::staticClass(),
-                               &Piece::staticClass(), &Skill::staticClass(), &Tile::staticClass(),
-                               &AbstractPart::staticClass()})
+    for (const ClassInfo* c :
+         {&Effect::staticClass(), &EffectList::staticClass(), &Base::staticClass(), &Piece::staticClass(),
+          &Skill::staticClass(), &Tile::staticClass(), &AbstractPart::staticClass()})
         registry.add(*c);
 }
 

@@ -28,25 +28,27 @@ struct Count {
 struct Link {
     std::string label;
     Weak<GameObject> target;
-    static void describe(RecordBuilder<Link>& r) { r.name("Link").field("label", &Link::label).field("target", &Link::target); }
+    static void describe(RecordBuilder<Link>& r) {
+        r.name("Link").field("label", &Link::label).field("target", &Link::target);
+    }
 };
 
 class Effect : public Asset {
     CG_CLASS(Effect, Asset)
-public:
+  public:
     int howMany = 1;
     std::shared_ptr<Effect> next;
     PrefabRef<> spawn;
     int loadedCalls = 0;  // not a field
     static void describe(ClassBuilder<Effect>& c);
 
-protected:
+  protected:
     void onLoaded() override { ++loadedCalls; }
 };
 
 class EffectList : public Asset {
     CG_CLASS(EffectList, Asset)
-public:
+  public:
     std::vector<std::shared_ptr<Effect>> effects;
     std::vector<Count> counts;
     static void describe(ClassBuilder<EffectList>& c);
@@ -56,20 +58,20 @@ class Skill;
 
 class Base : public Behaviour {
     CG_CLASS(Base, Behaviour)
-public:
+  public:
     std::string title;
     const std::string& Title() const { return title; }
     void setTitle(const std::string& t) { title = t; }
     int Secret() const { return secret; }
     static void describe(ClassBuilder<Base>& c);
 
-private:
+  private:
     int secret = 7;
 };
 
 class Piece : public Base {
     CG_CLASS(Piece, Base)
-public:
+  public:
     int power = 0;
     float speed = 1;
     bool flying = false;
@@ -93,13 +95,13 @@ public:
     bool IsStrong() const { return power > 5; }
     static void describe(ClassBuilder<Piece>& c);
 
-protected:
+  protected:
     void awake() override { ++awakeCount; }
 };
 
 class Skill : public Behaviour {
     CG_CLASS(Skill, Behaviour)
-public:
+  public:
     int damage = 0;
     Weak<Piece> owner;
     void hit(int n) { damage += n; }
@@ -109,7 +111,7 @@ public:
 // A component of the floors of a map: points at its own "Appearance" child.
 class Tile : public Behaviour {
     CG_CLASS(Tile, Behaviour)
-public:
+  public:
     int kind = 0;
     Weak<GameObject> appearance;
     static void describe(ClassBuilder<Tile>& c);
@@ -117,7 +119,7 @@ public:
 
 class AbstractPart : public Behaviour {
     CG_CLASS(AbstractPart, Behaviour)
-public:
+  public:
     virtual void act() = 0;
 };
 

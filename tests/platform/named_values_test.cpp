@@ -19,7 +19,8 @@ TEST(NamedValues, FieldsKeepDeclarationOrderOwnClassFirstThenBases) {
     auto all = names(piece.fields());
     ASSERT_GE(all.size(), 3u);
     EXPECT_EQ(all.front(), "power");
-    EXPECT_EQ((std::vector<std::string>(all.end() - 2, all.end())), (std::vector<std::string>{"title", "secret"}));
+    EXPECT_EQ((std::vector<std::string>(all.end() - 2, all.end())),
+              (std::vector<std::string>{"title", "secret"}));
     EXPECT_EQ(piece.ownFields()[1].name(), "speed");
     EXPECT_EQ(piece.ownFields()[1].order(), 1u);
 
@@ -69,7 +70,8 @@ TEST(NamedValues, MissingNamesAreErrorsNamingTheClassAndTheName) {
     };
     EXPECT_EQ(message([&] { getField(p, "powr"); }), "class Piece has no field powr");
     EXPECT_EQ(message([&] { getProperty(p, "Speed"); }), "class Piece has no property Speed");
-    EXPECT_EQ(message([&] { setProperty(p, "IsStrong", Value(true)); }), "property IsStrong of class Piece is read-only");
+    EXPECT_EQ(message([&] { setProperty(p, "IsStrong", Value(true)); }),
+              "property IsStrong of class Piece is read-only");
     EXPECT_EQ(message([&] { getField(p, "numbers"); }), "a list of int has no single value");
     EXPECT_EQ(Piece::staticClass().findField("untracked"), nullptr);
 }
