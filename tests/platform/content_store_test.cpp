@@ -201,6 +201,36 @@ TEST_F(ContentStoreTest, DataAssetsAreSharedNamedAndLoadedOnce) {
     EXPECT_EQ(store.fileCount(), 8u);
 }
 
+TEST_F(ContentStoreTest, TemplateAndAssetFieldsTakeStoredObjectsAsValues) {
+    loadClean();
+    Piece p;
+    const GameObject& lv2 = store.findTemplate("Knight_Lv2")->root();
+    setField(p, "upgrade", Value(const_cast<GameObject*>(&lv2)));
+    EXPECT_EQ(p.upgrade.get(), store.findTemplate("Knight_Lv2"));
+    EXPECT_EQ(getField(p, "upgrade").toObject(), &lv2);
+    GameObject loose("Loose");
+    EXPECT_THROW(setField(p, "upgrade", Value(&loose)), GameError);  // not a stored template
+    const GameObject& floor = store.findTemplate("Floor")->root();
+    EXPECT_THROW(setField(p, "upgrade", Value(const_cast<GameObject*>(&floor))), GameError);  // no Piece on it
+    auto boost = store.findAsset<Effect>("Boost");
+    setField(p, "effect", Value(boost.get()));
+    EXPECT_EQ(p.effect, boost);
+    setField(p, "effect", Value());
+    EXPECT_EQ(p.effect, nullptr);
+}
+
+TEST_F(ContentStoreTest, LoadOrThrowRaisesTheFirstProblemWithItsFile) {
+    write(dir / "Prefabs/Bad.json", R"({"components": [{"class": "Piece", "power": "x"}]})");
+    try {
+        store.loadOrThrow({dir.path()});
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), (dir / "Prefabs/Bad.json").generic_string());
+        EXPECT_EQ(e.field(), "Piece.power");
+    }
+    EXPECT_THROW(store.load({dir.path()}), GameError);  // once per store
+}
+
 TEST_F(ContentStoreTest, LaterDirectoriesAddAndReplaceByName) {
     writeCleanContent(dir);
     TempDir mod;
