@@ -16,17 +16,19 @@ class Host : public Behaviour {};
 
 class Ticker : public Behaviour {
     CG_CLASS(Ticker, Behaviour)
-public:
+  public:
     int count = 0;
     void onTurnEnd() { ++count; }
     static void describe(ClassBuilder<Ticker>& c) { c.operation("OnTurnEnd", &Ticker::onTurnEnd); }
 
-protected:
+  protected:
     void update() override { ++count; }
 };
 CG_DEFINE_CLASS(Ticker)
 
-Task finishesAtOnce() { co_return; }
+Task finishesAtOnce() {
+    co_return;
+}
 
 Task waitsForever() {
     for (;;) co_await nextFrame();
@@ -66,7 +68,7 @@ void MessageTo1000ObjectSubtree(benchmark::State& state) {
 BENCHMARK(MessageTo1000ObjectSubtree)->Unit(benchmark::kMicrosecond);
 
 class Listener : public Behaviour {
-public:
+  public:
     int calls = 0;
     void onEvent(EventData&) { ++calls; }
 };

@@ -11,7 +11,9 @@ namespace cg {
 
 CG_DEFINE_CLASS(Entity)
 
-void Entity::describe(ClassBuilder<Entity>& c) { c.operation("OnTurnEnd", &Entity::onTurnEnd); }
+void Entity::describe(ClassBuilder<Entity>& c) {
+    c.operation("OnTurnEnd", &Entity::onTurnEnd);
+}
 
 void Entity::awake() {
     Extension::awake();
@@ -19,7 +21,9 @@ void Entity::awake() {
     if (UseTimes() <= 0) log::warn("{}", prefabName);
 }
 
-void Entity::start() { setUseTimes(UseTimes()); }
+void Entity::start() {
+    setUseTimes(UseTimes());
+}
 
 GameObject* Entity::AbilitiesTransform() {
     if (!abilitiesTransform) abilitiesTransform = gameObject().findChild("Abilities");

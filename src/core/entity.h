@@ -13,7 +13,7 @@ class EntityAttachment;
 
 class Entity : public Extension {
     CG_CLASS(Entity, Extension)
-public:
+  public:
     int useTimes = 1;
     int level = 1;
     int createTurn = 0;
@@ -57,12 +57,12 @@ public:
 
     static void describe(ClassBuilder<Entity>& c);
 
-protected:
+  protected:
     void awake() override;
     void start() override;
     void onTurnEnd() { ++existingTurnCount; }
 
-private:
+  private:
     int maxLevel = 1;
     Weak<GameObject> abilitiesTransform;
     Weak<GameObject> statusTrans;

@@ -7,7 +7,9 @@ namespace cg {
 
 CG_DEFINE_CLASS(EntityAttachment)
 
-void EntityAttachment::setBelongTo(Entity* entity) { belongTo = entity; }
+void EntityAttachment::setBelongTo(Entity* entity) {
+    belongTo = entity;
+}
 
 void EntityAttachment::awake() {
     hash = static_cast<int>(instanceId());

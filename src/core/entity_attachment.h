@@ -9,7 +9,7 @@ class Entity;
 
 class EntityAttachment : public Extension {
     CG_CLASS(EntityAttachment, Extension)
-public:
+  public:
     Entity* BelongTo() const { return belongTo.get(); }
     void setBelongTo(Entity* entity);
     // The use group this attachment counts in (abilities set it).
@@ -19,11 +19,11 @@ public:
     // "循环次数太多" after 200 steps.
     static Entity* findBelongTo(GameObject* start);
 
-protected:
+  protected:
     void awake() override;
     void setGameObjectName() override {}
 
-private:
+  private:
     Weak<Entity> belongTo;
 };
 

@@ -13,7 +13,9 @@ namespace cg {
 
 CG_DEFINE_CLASS(Extension)
 
-void Extension::describe(ClassBuilder<Extension>& c) { c.operation("destroyThis", &Extension::destroyThis); }
+void Extension::describe(ClassBuilder<Extension>& c) {
+    c.operation("destroyThis", &Extension::destroyThis);
+}
 
 void Extension::awake() {
     hash = static_cast<int>(instanceId());
@@ -26,11 +28,17 @@ void Extension::setGameObjectName() {
     gameObject().setName(prefabName + std::to_string(number));
 }
 
-void Extension::update() { existingTime += Engine::get().deltaTime(); }
+void Extension::update() {
+    existingTime += Engine::get().deltaTime();
+}
 
-void Extension::setPosition(Vec2 position) { gameObject().setPosition({position.x, position.y, 0}); }
+void Extension::setPosition(Vec2 position) {
+    gameObject().setPosition({position.x, position.y, 0});
+}
 
-bool Extension::IsIntPosition() const { return Utility::isIntVector2(Position()); }
+bool Extension::IsIntPosition() const {
+    return Utility::isIntVector2(Position());
+}
 
 void Extension::setPrefabName(const std::string& name) {
     if (name.empty() && prefabName.empty()) log::warn("prefabName被赋值为空字符串啦aaaaa");

@@ -15,7 +15,7 @@ namespace cg {
 
 class Extension : public Behaviour {
     CG_CLASS(Extension, Behaviour)
-public:
+  public:
     // Authored and saved fields.
     bool isReload = false;
     std::string nameInGame;
@@ -72,18 +72,20 @@ public:
     // nothing on a destroyed object; a running move of this object is stopped first.
     TaskHandle Move(Vec2 newPosition, float time, std::string_view trace = {});
     TaskHandle Move(Vec2 newPosition, std::string_view trace = {});
-    TaskHandle Move(float x, float y, float time, std::string_view trace = {}) { return Move(Vec2{x, y}, time, trace); }
+    TaskHandle Move(float x, float y, float time, std::string_view trace = {}) {
+        return Move(Vec2{x, y}, time, trace);
+    }
     TaskHandle Move(float x, float y, std::string_view trace = {}) { return Move(Vec2{x, y}, trace); }
 
     static void describe(ClassBuilder<Extension>& c);
 
-protected:
+  protected:
     void awake() override;
     void update() override;
     virtual void beforeDestroyThis() {}
     virtual void setGameObjectName();
 
-private:
+  private:
     Task moveTask(Vec2 end, float time);
 
     Weak<GameObject> appearanceTrans;

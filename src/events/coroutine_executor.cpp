@@ -6,7 +6,9 @@ namespace cg {
 
 CG_DEFINE_CLASS(CoroutineExecutor)
 
-void CoroutineExecutor::awake() { instance = this; }
+void CoroutineExecutor::awake() {
+    instance = this;
+}
 
 void CoroutineExecutor::onDestroy() {
     if (instance == this) instance = nullptr;

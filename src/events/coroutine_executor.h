@@ -7,15 +7,15 @@ namespace cg {
 
 class CoroutineExecutor : public Behaviour {
     CG_CLASS(CoroutineExecutor, Behaviour)
-public:
+  public:
     // Throws GameError when the scene has no executor.
     static TaskHandle StartTask(Task task);
 
-protected:
+  protected:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     static inline CoroutineExecutor* instance = nullptr;
 };
 

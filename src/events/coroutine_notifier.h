@@ -13,7 +13,7 @@
 namespace cg {
 
 class CoroutineNotifier {
-public:
+  public:
     using OrderMap = std::map<int, std::vector<EventListener>>;
 
     // A group key registers and removes under each of its member keys instead of itself.
@@ -29,7 +29,7 @@ public:
     const std::vector<EventListener>* getEventListeners(EventEnums key, int order) const;
     static const std::map<EventEnums, std::vector<EventEnums>>& EventEnumGroup();
 
-private:
+  private:
     using Table = std::map<EventEnums, OrderMap>;
     static void removeFrom(Table& table, EventEnums key, int order, const EventListener& call);
     // Shared with running notifies, so a notify outliving its notifier never touches freed memory.

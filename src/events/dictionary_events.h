@@ -12,7 +12,7 @@ namespace cg {
 
 template <typename Key>
 class DictionaryEvents {
-public:
+  public:
     using Callback = std::function<void()>;
     // Callbacks are compared by the identity given when they were added.
     struct Entry {
@@ -42,7 +42,7 @@ public:
     }
     std::map<Key, std::vector<Entry>>& EventsDic() { return eventsDic; }
 
-private:
+  private:
     static std::string keyName(Key key) {
         if constexpr (NamedEnum<Key>)
             return enumName(key);

@@ -6,7 +6,7 @@
 namespace cg {
 
 class EventData {
-public:
+  public:
     virtual ~EventData() = default;
     virtual std::string_view recordName() const { return "EventData"; }
 };

@@ -13,7 +13,7 @@
 namespace cg {
 
 class EventListener {
-public:
+  public:
     using Function = std::function<Task(EventData&)>;
 
     // A listener calling `Method` on `target`; Method returns Task or void.
@@ -32,7 +32,8 @@ public:
     }
     // A listener identified by `identity` (any stable address), bound to `target` or to none.
     EventListener(Behaviour* target, const void* identity, Function fn)
-        : impl_(std::make_shared<const Impl>(Impl{Weak<Behaviour>(target), target != nullptr, identity, std::move(fn)})) {}
+        : impl_(std::make_shared<const Impl>(
+              Impl{Weak<Behaviour>(target), target != nullptr, identity, std::move(fn)})) {}
 
     // A listener with a target whose target is gone, or marked destroyed, must not be called.
     bool isTargetDead() const {
@@ -48,7 +49,7 @@ public:
                a.impl_->hasTarget == b.impl_->hasTarget;
     }
 
-private:
+  private:
     struct Impl {
         Weak<Behaviour> target;
         bool hasTarget;

@@ -9,7 +9,9 @@ namespace cg {
 
 CG_DEFINE_CLASS(GameController)
 
-void GameController::awake() { gc = this; }
+void GameController::awake() {
+    gc = this;
+}
 
 void GameController::onDestroy() {
     if (gc == this) gc = nullptr;
@@ -51,7 +53,9 @@ Task GameController::lockedTask(Task task, std::string name) {
     cancelResistPlayerControl(name);
 }
 
-void GameController::resistPlayerControl(const std::string& name) { playerControlResistors.push_back(name); }
+void GameController::resistPlayerControl(const std::string& name) {
+    playerControlResistors.push_back(name);
+}
 
 void GameController::cancelResistPlayerControl(const std::string& name) {
     auto it = std::find(playerControlResistors.begin(), playerControlResistors.end(), name);
@@ -62,8 +66,12 @@ void GameController::cancelResistPlayerControl(const std::string& name) {
     playerControlResistors.erase(it);
 }
 
-Task GameController::emptyIEnumerator() { co_return; }
+Task GameController::emptyIEnumerator() {
+    co_return;
+}
 
-TaskHandle GameController::emptyCorotine() { return startTask(emptyIEnumerator(), "empty"); }
+TaskHandle GameController::emptyCorotine() {
+    return startTask(emptyIEnumerator(), "empty");
+}
 
 }  // namespace cg

@@ -14,7 +14,7 @@ namespace cg {
 
 class GameController : public Behaviour {
     CG_CLASS(GameController, Behaviour)
-public:
+  public:
     // The controller of the current scene, or nullptr.
     static GameController* GC() { return gc; }
 
@@ -48,13 +48,13 @@ public:
     static Task emptyIEnumerator();
     TaskHandle emptyCorotine();
 
-protected:
+  protected:
     void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
 
-private:
+  private:
     Task countedTask(Task task, std::string name);
     Task lockedTask(Task task, std::string name);
 

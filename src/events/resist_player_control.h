@@ -7,7 +7,7 @@ namespace cg {
 
 class ResisitPlayerControl : public Behaviour {
     CG_CLASS(ResisitPlayerControl, Behaviour)
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };

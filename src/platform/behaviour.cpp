@@ -40,9 +40,13 @@ TaskHandle Behaviour::startTask(Task task, std::string name) {
     return Engine::get().scheduler().start(*this, std::move(task), std::move(name));
 }
 
-void Behaviour::stopAllTasks() { Engine::get().scheduler().killAll(*this); }
+void Behaviour::stopAllTasks() {
+    Engine::get().scheduler().killAll(*this);
+}
 
-void Behaviour::invoke(std::function<void()> fn, double delay) { Engine::get().invoke(*this, std::move(fn), delay); }
+void Behaviour::invoke(std::function<void()> fn, double delay) {
+    Engine::get().invoke(*this, std::move(fn), delay);
+}
 
 void Behaviour::invoke(std::string_view operation, double delay) {
     const Operation& op = classInfo().operation(operation);

@@ -22,7 +22,7 @@ namespace cg {
 class GameObject;
 
 class Behaviour : public Object {
-public:
+  public:
     Behaviour();
     ~Behaviour() override;
 
@@ -55,7 +55,7 @@ public:
     // Calls the named operation of this class now; a missing name is an error.
     Value call(std::string_view operation, std::span<const Value> args = {});
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -64,7 +64,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scheduler;

@@ -31,7 +31,9 @@ Engine& Engine::get() {
     return *currentEngine;
 }
 
-Engine* Engine::tryGet() { return currentEngine; }
+Engine* Engine::tryGet() {
+    return currentEngine;
+}
 
 void Engine::registerBehaviour(Behaviour& b) {
     if (b.registryIndex_ != static_cast<std::size_t>(-1)) return;
@@ -70,7 +72,8 @@ void Engine::tick(float realSeconds) {
         fixedTime_ += kFixedDeltaTime;
         std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+            if (Behaviour* b = behaviours_[i];
+                b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
     }
 
@@ -123,8 +126,8 @@ void Engine::endOfFrame() {
 }
 
 bool Engine::isIdle() const {
-    return scheduler_.pendingCount() == 0 && !scheduler_.hasReady() && deferred_.empty() && destroyQueue_.empty() &&
-           behaviourDestroyQueue_.empty() && !sceneLoadPending_;
+    return scheduler_.pendingCount() == 0 && !scheduler_.hasReady() && deferred_.empty() &&
+           destroyQueue_.empty() && behaviourDestroyQueue_.empty() && !sceneLoadPending_;
 }
 
 bool Engine::runUntilIdle(int maxFrames) {
@@ -143,7 +146,9 @@ bool Engine::runUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-void Engine::registerScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = std::move(builder); }
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+    sceneBuilders_[std::move(name)] = std::move(builder);
+}
 
 TaskHandle Engine::loadScene(std::string name) {
     if (!loaderObject_) {

@@ -13,13 +13,14 @@
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "platform/pointer_input.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 
 namespace cg {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -29,6 +30,7 @@ public:
     static Engine* tryGet();
 
     Scheduler& scheduler() { return scheduler_; }
+    PointerInput& pointer() { return pointer_; }
 
     // Clock. Game time advances by the frame's duration times the time scale.
     double time() const { return time_; }
@@ -74,7 +76,7 @@ public:
 
     std::size_t behaviourCount() const { return behaviours_.size() - freeSlots_; }
 
-private:
+  private:
     friend class Behaviour;
     friend class GameObject;
 
@@ -94,6 +96,7 @@ private:
     void compactRegistry();
 
     Scheduler scheduler_;
+    PointerInput pointer_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::map<std::string, SceneBuilder> sceneBuilders_;

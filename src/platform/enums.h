@@ -25,7 +25,10 @@ template <typename E>
 struct EnumInfo;  // specialised per enumeration
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumInfo<E>::entries; EnumInfo<E>::typeName; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumInfo<E>::entries;
+    EnumInfo<E>::typeName;
+};
 
 template <NamedEnum E>
 constexpr std::string_view enumTypeName() {

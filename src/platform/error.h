@@ -6,7 +6,7 @@
 namespace cg {
 
 class GameError : public std::runtime_error {
-public:
+  public:
     explicit GameError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -29,8 +29,12 @@ fs::path dataRoot() {
     return fs::current_path() / ".cardgame";
 }
 
-void setDataRoot(const fs::path& root) { rootOverride = root; }
-void clearDataRootOverride() { rootOverride.reset(); }
+void setDataRoot(const fs::path& root) {
+    rootOverride = root;
+}
+void clearDataRootOverride() {
+    rootOverride.reset();
+}
 
 bool exists(const fs::path& path) {
     std::error_code ec;

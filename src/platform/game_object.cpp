@@ -16,7 +16,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     double c = std::cos(r), s = std::sin(r);
     return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c)};
 }
-float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -49,7 +51,9 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     return c;
 }
 
-GameObject& GameObject::createChild(std::string name) { return addChild(std::make_unique<GameObject>(std::move(name))); }
+GameObject& GameObject::createChild(std::string name) {
+    return addChild(std::make_unique<GameObject>(std::move(name)));
+}
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
     if (parent_) return parent_->children_;
@@ -149,7 +153,8 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 Vec3 GameObject::transformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
     Vec2 turned = rotate(scaled, localRotation_);
-    Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y, local.z * localScale_.z + localPosition_.z};
+    Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y,
+                  local.z * localScale_.z + localPosition_.z};
     return parent_ ? parent_->transformPoint(inParent) : inParent;
 }
 
@@ -161,17 +166,24 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
             safeDivide(inParent.z - localPosition_.z, localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
 
-void GameObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void GameObject::setPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+}
 
 Vec3 GameObject::lossyScale() const {
     Vec3 s = localScale_;
-    for (const GameObject* o = parent_; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
     return s;
 }
 
-float GameObject::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0); }
+float GameObject::rotation() const {
+    return localRotation_ + (parent_ ? parent_->rotation() : 0);
+}
 
 Behaviour& GameObject::addBehaviour(std::unique_ptr<Behaviour> behaviour) {
     if (behaviour->gameObject_) throw GameError("behaviour is attached already");

@@ -21,7 +21,7 @@ namespace cg {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -70,7 +70,7 @@ public:
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
     float rotation() const;
-    Vec3 transformPoint(Vec3 local) const;    // local point of this object to world
+    Vec3 transformPoint(Vec3 local) const;  // local point of this object to world
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     // Behaviours.
@@ -122,7 +122,7 @@ public:
     void broadcast(Symbol name, std::span<const Value> args = {});
     void broadcast(std::string_view name, std::span<const Value> args = {}) { broadcast(Symbol(name), args); }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     template <typename T>

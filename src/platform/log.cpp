@@ -18,7 +18,8 @@ struct State {
     std::vector<LogCapture*> captures;
 
     State() {
-        console = std::make_shared<spdlog::logger>("cardgame", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        console =
+            std::make_shared<spdlog::logger>("cardgame", std::make_shared<spdlog::sinks::stderr_sink_st>());
         console->set_pattern("%^%l%$: %v");
         console->set_level(spdlog::level::warn);
     }
@@ -31,9 +32,12 @@ State& state() {
 
 spdlog::level::level_enum toSpd(Level level) {
     switch (level) {
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::err;
 }
@@ -59,7 +63,9 @@ void write(Level level, std::string_view message) {
     for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(message)});
 }
 
-void setConsoleLevel(Level level) { state().console->set_level(toSpd(level)); }
+void setConsoleLevel(Level level) {
+    state().console->set_level(toSpd(level));
+}
 
 std::filesystem::path enableLogFile(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
@@ -74,7 +80,9 @@ void disableLogFile() {
     if (state().file.is_open()) state().file.close();
 }
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    state().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = state().captures;

@@ -42,7 +42,7 @@ struct Entry {
 
 // Records every line written while it lives (several may be live; each sees all lines).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -53,7 +53,7 @@ public:
     bool contains(Level level, std::string_view text) const;  // some line of that level contains text
     void clear() { entries_.clear(); }
 
-private:
+  private:
     friend void write(Level, std::string_view);
     std::vector<Entry> entries_;
 };

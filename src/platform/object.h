@@ -7,7 +7,7 @@
 namespace cg {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -17,14 +17,14 @@ public:
     std::uint64_t instanceId() const { return id_; }
     const std::shared_ptr<const char>& lifeToken() const { return token_; }
 
-private:
+  private:
     std::uint64_t id_;
     std::shared_ptr<const char> token_;
 };
 
 template <typename T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* target) : ptr_(target) {
@@ -32,8 +32,7 @@ public:
     }
     Weak(T& target) : Weak(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : ptr_(other.get()) {
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : ptr_(other.get()) {
         if (ptr_) token_ = other.token();
     }
 
@@ -53,7 +52,7 @@ public:
     friend bool operator==(const Weak& a, const Weak& b) { return a.ptr_ == b.ptr_; }
     friend bool operator==(const Weak& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const char> token_;
 };

@@ -17,9 +17,13 @@ Preferences& Preferences::shared() {
     return *sharedStore;
 }
 
-void Preferences::reset() { sharedStore.reset(); }
+void Preferences::reset() {
+    sharedStore.reset();
+}
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void Preferences::load() {
     auto text = files::read(file_);

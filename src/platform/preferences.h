@@ -9,7 +9,7 @@
 namespace cg {
 
 class Preferences {
-public:
+  public:
     // The store under the current data root, loaded on first use.
     static Preferences& shared();
     // Forgets the loaded store (the next shared() reads the file again), e.g. after the data root
@@ -25,7 +25,7 @@ public:
     bool hasKey(const std::string& key) const { return values_.contains(key); }
     void deleteKey(const std::string& key);
 
-private:
+  private:
     void load();
     void save() const;
 

@@ -20,7 +20,9 @@ int Random::range(int n) {
     return static_cast<int>(engine_() % static_cast<std::uint64_t>(n));
 }
 
-double Random::unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+double Random::unit() {
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
 
 std::uint64_t Random::freshSeed() {
     if (seedOverride) return *seedOverride + 0x9E3779B97F4A7C15ull * overrideCounter++;
@@ -33,6 +35,8 @@ void Random::setSeedOverride(std::uint64_t seed) {
     overrideCounter = 0;
 }
 
-void Random::clearSeedOverride() { seedOverride.reset(); }
+void Random::clearSeedOverride() {
+    seedOverride.reset();
+}
 
 }  // namespace cg

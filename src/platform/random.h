@@ -6,8 +6,8 @@
 namespace cg {
 
 class Random {
-public:
-    Random();                                   // seeded from the clock
+  public:
+    Random();  // seeded from the clock
     explicit Random(std::uint64_t seed) : engine_(seed), seed_(seed) {}
 
     // Uniform in [0, n); n must be > 0.
@@ -28,7 +28,7 @@ public:
     static void setSeedOverride(std::uint64_t seed);
     static void clearSeedOverride();
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::uint64_t seed_;
 };

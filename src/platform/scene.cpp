@@ -18,7 +18,9 @@ GameObject& Scene::add(std::unique_ptr<GameObject> root) {
     return r;
 }
 
-GameObject& Scene::createRoot(std::string name) { return add(std::make_unique<GameObject>(std::move(name))); }
+GameObject& Scene::createRoot(std::string name) {
+    return add(std::make_unique<GameObject>(std::move(name)));
+}
 
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;

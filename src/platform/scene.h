@@ -11,7 +11,7 @@
 namespace cg {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -41,7 +41,7 @@ public:
         return out;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     std::string name_;

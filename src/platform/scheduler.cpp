@@ -12,7 +12,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Scheduler& Scheduler::current() { return Engine::get().scheduler(); }
+Scheduler& Scheduler::current() {
+    return Engine::get().scheduler();
+}
 
 TaskHandle Scheduler::start(Behaviour& owner, Task task, std::string name) {
     if (!task) return {};
@@ -139,9 +141,8 @@ void Scheduler::drainReady() {
 }
 
 std::size_t Scheduler::pendingCount() const {
-    return static_cast<std::size_t>(std::count_if(scheduled_.begin(), scheduled_.end(), [](auto& s) {
-        return !s->done && !s->background;
-    }));
+    return static_cast<std::size_t>(std::count_if(scheduled_.begin(), scheduled_.end(),
+                                                  [](auto& s) { return !s->done && !s->background; }));
 }
 
 }  // namespace cg

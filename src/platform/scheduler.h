@@ -13,7 +13,7 @@
 namespace cg {
 
 class Scheduler {
-public:
+  public:
     static Scheduler& current();
 
     TaskHandle start(Behaviour& owner, Task task, std::string name);
@@ -40,7 +40,7 @@ public:
     std::size_t pendingCount() const;
     bool hasReady() const { return !ready_.empty(); }
 
-private:
+  private:
     friend class Engine;
     void resume(const std::shared_ptr<TaskState>& state);
     void finish(const std::shared_ptr<TaskState>& state);

@@ -27,6 +27,8 @@ Symbol::Symbol(std::string_view name) {
     t.ids.emplace(t.names.back(), id_);
 }
 
-std::string_view Symbol::name() const { return table().names[id_]; }
+std::string_view Symbol::name() const {
+    return table().names[id_];
+}
 
 }  // namespace cg

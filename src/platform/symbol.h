@@ -7,7 +7,7 @@
 namespace cg {
 
 class Symbol {
-public:
+  public:
     Symbol() = default;
     explicit Symbol(std::string_view name);
     std::uint32_t id() const { return id_; }
@@ -15,7 +15,7 @@ public:
     friend bool operator==(Symbol, Symbol) = default;
     friend auto operator<=>(Symbol a, Symbol b) { return a.id_ <=> b.id_; }
 
-private:
+  private:
     std::uint32_t id_ = 0;  // 0 is the empty name
 };
 

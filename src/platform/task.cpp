@@ -16,7 +16,9 @@ Task::~Task() {
     if (handle_) handle_.destroy();
 }
 
-Task::NestedAwaiter Task::operator co_await() && noexcept { return NestedAwaiter{handle_}; }
+Task::NestedAwaiter Task::operator co_await() && noexcept {
+    return NestedAwaiter{handle_};
+}
 
 std::coroutine_handle<> Task::NestedAwaiter::await_suspend(Handle parent) noexcept {
     auto& promise = child.promise();
@@ -51,6 +53,8 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Task::promise_type> h) con
     Scheduler::current().waitSeconds(*h.promise().state, h, seconds);
 }
 
-Task emptyTask() { co_return; }
+Task emptyTask() {
+    co_return;
+}
 
 }  // namespace cg

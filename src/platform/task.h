@@ -24,7 +24,7 @@ class Scheduler;
 struct TaskState;
 
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -38,7 +38,7 @@ public:
     struct NestedAwaiter;
     NestedAwaiter operator co_await() && noexcept;
 
-private:
+  private:
     friend class Scheduler;
     explicit Task(Handle h) : handle_(h) {}
     Handle release() { return std::exchange(handle_, {}); }
@@ -49,14 +49,14 @@ private:
 struct TaskState : std::enable_shared_from_this<TaskState> {
     enum class Wait { None, Frame, Time, Task };
 
-    Task::Handle root;                // owned until the task ends
-    std::coroutine_handle<> leaf;     // the innermost coroutine to resume
+    Task::Handle root;             // owned until the task ends
+    std::coroutine_handle<> leaf;  // the innermost coroutine to resume
     Weak<Behaviour> owner;
-    std::string name;                 // for diagnostics
+    std::string name;  // for diagnostics
     bool done = false;
     bool running = false;
-    bool killPending = false;         // killed while on the stack; ends at its next suspension
-    bool background = false;          // does not keep the loop from being idle
+    bool killPending = false;  // killed while on the stack; ends at its next suspension
+    bool background = false;   // does not keep the loop from being idle
     Wait wait = Wait::None;
     std::uint64_t wakeFrame = 0;
     double wakeTime = 0;
@@ -65,7 +65,7 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
 // A handle to a started task; empty handles count as finished.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     explicit TaskHandle(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
     bool done() const { return !state_ || state_->done; }
@@ -80,7 +80,7 @@ public:
     void await_suspend(std::coroutine_handle<Task::promise_type> waiter) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<TaskState> state_;
 };
 
@@ -114,7 +114,9 @@ struct NextFrame {
     void await_suspend(std::coroutine_handle<Task::promise_type> h) const;
     void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+    return {};
+}
 
 // Resumes at the first frame at which `seconds` of scaled game time have passed (at least one frame).
 struct WaitSeconds {
@@ -123,7 +125,9 @@ struct WaitSeconds {
     void await_suspend(std::coroutine_handle<Task::promise_type> h) const;
     void await_resume() const noexcept {}
 };
-inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
+inline WaitSeconds waitSeconds(double seconds) {
+    return {seconds};
+}
 
 // A task that finishes at once.
 Task emptyTask();

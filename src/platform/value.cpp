@@ -4,7 +4,9 @@
 
 namespace cg {
 namespace {
-[[noreturn]] void mismatch(const char* wanted) { throw GameError(std::string("value is not ") + wanted); }
+[[noreturn]] void mismatch(const char* wanted) {
+    throw GameError(std::string("value is not ") + wanted);
+}
 }  // namespace
 
 bool Value::toBool() const {

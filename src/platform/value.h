@@ -15,17 +15,17 @@
 namespace cg {
 
 class Value {
-public:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vec2, Vec2i, Weak<Object>>;
+  public:
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, Vec2, Vec2i, Weak<Object>>;
 
     Value() = default;
     Value(bool b) : v_(b) {}
     template <typename I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-    Value(I i) : v_(static_cast<std::int64_t>(i)) {}
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) Value(I i)
+        : v_(static_cast<std::int64_t>(i)) {}
     template <typename E>
-        requires std::is_enum_v<E>
-    Value(E e) : v_(static_cast<std::int64_t>(e)) {}
+    requires std::is_enum_v<E> Value(E e) : v_(static_cast<std::int64_t>(e)) {}
     Value(double d) : v_(d) {}
     Value(float f) : v_(static_cast<double>(f)) {}
     Value(std::string s) : v_(std::move(s)) {}
@@ -36,7 +36,9 @@ public:
     Value(Weak<Object> o) : v_(std::move(o)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
-    bool isNumber() const { return std::holds_alternative<std::int64_t>(v_) || std::holds_alternative<double>(v_); }
+    bool isNumber() const {
+        return std::holds_alternative<std::int64_t>(v_) || std::holds_alternative<double>(v_);
+    }
     const Storage& storage() const { return v_; }
 
     bool toBool() const;
@@ -49,7 +51,7 @@ public:
 
     friend bool operator==(const Value&, const Value&) = default;
 
-private:
+  private:
     Storage v_;
 };
 

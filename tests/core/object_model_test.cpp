@@ -12,7 +12,7 @@ namespace {
 
 class Piece : public Entity {
     CG_CLASS(Piece, Entity)
-public:
+  public:
     int beforeDestroyCalls = 0;
     int useTimesWrites = 0;
     void setUseTimes(int value) override {
@@ -20,21 +20,21 @@ public:
         Entity::setUseTimes(value);
     }
 
-protected:
+  protected:
     void beforeDestroyThis() override { ++beforeDestroyCalls; }
 };
 CG_DEFINE_CLASS(Piece)
 
 class Skill : public EntityAttachment {
     CG_CLASS(Skill, EntityAttachment)
-public:
+  public:
     int group = 0;
     int UseGroupIndex() const override { return group; }
 };
 CG_DEFINE_CLASS(Skill)
 
 class ObjectModelTest : public EngineTest {
-protected:
+  protected:
     ~ObjectModelTest() override {
         BattleContext::getAndAddObjectOrder = nullptr;
         BattleContext::turnCount = nullptr;

@@ -21,7 +21,7 @@ std::vector<std::string> calls;
 
 class Listener : public Behaviour {
     CG_CLASS(Listener, Behaviour)
-public:
+  public:
     std::string tag;
     double waitFor = 0;
     bool marked = false;
@@ -35,7 +35,7 @@ public:
     }
     void onPlain(EventData&) { calls.push_back(tag + " plain"); }
 
-private:
+  private:
     Task wait(double seconds) {
         co_await waitSeconds(seconds);
         calls.push_back(tag + " done");
@@ -44,7 +44,7 @@ private:
 CG_DEFINE_CLASS(Listener)
 
 class NotifierTest : public EngineTest {
-protected:
+  protected:
     NotifierTest() {
         calls.clear();
         makeObject("GameController").addBehaviour<GameController>();
@@ -147,7 +147,8 @@ TEST_F(NotifierTest, NestedNotifyRunsCompletelyInsideTheOuterOne) {
     notifier.addListener(EventEnums::OnAttack, 1, on(outer));
     raise(EventEnums::OnAttack);
     engine->runUntilIdle(10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"nest begin", "inner slow", "inner slow done", "nest end", "outer"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"nest begin", "inner slow", "inner slow done", "nest end", "outer"}));
 }
 
 TEST_F(NotifierTest, UnknownKeyFinishesAtOnceAndRemovingAStrangerIsIgnored) {

@@ -10,7 +10,7 @@ namespace cg::test {
 namespace {
 
 class GameControllerTest : public EngineTest {
-protected:
+  protected:
     GameController& gc = makeObject("GameController").addBehaviour<GameController>();
 
     static Task waitFrames(int n) {

@@ -13,14 +13,16 @@ std::vector<std::string> events;
 
 class Probe : public Behaviour {
     CG_CLASS(Probe, Behaviour)
-public:
+  public:
     std::string tag = "p";
     int received = 0;
     void ping() { events.push_back(tag + " ping"); }
     void pingWith(int n) { received += n; }
-    static void describe(ClassBuilder<Probe>& c) { c.operation("ping", &Probe::ping).operation("add", &Probe::pingWith); }
+    static void describe(ClassBuilder<Probe>& c) {
+        c.operation("ping", &Probe::ping).operation("add", &Probe::pingWith);
+    }
 
-protected:
+  protected:
     void awake() override { events.push_back(tag + " awake"); }
     void onEnable() override { events.push_back(tag + " enable"); }
     void start() override { events.push_back(tag + " start"); }
@@ -31,7 +33,7 @@ protected:
 CG_DEFINE_CLASS(Probe)
 
 class SceneTreeTest : public EngineTest {
-protected:
+  protected:
     SceneTreeTest() { events.clear(); }
     Probe& probe(GameObject& o, std::string tag) {
         auto p = std::make_unique<Probe>();

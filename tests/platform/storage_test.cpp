@@ -70,9 +70,11 @@ TEST(LogTest, LogFileLinesCarryTheTimeAndEndWithCrLf) {
     auto path = log::enableLogFile(dir.path());
     log::warn("循环次数太多");
     log::disableLogFile();
-    EXPECT_TRUE(std::regex_match(path.filename().string(), std::regex(R"(Log_\d{4}_\d{2}_\d{2}_\d{2}_\d{2}\.txt)")));
+    EXPECT_TRUE(
+        std::regex_match(path.filename().string(), std::regex(R"(Log_\d{4}_\d{2}_\d{2}_\d{2}_\d{2}\.txt)")));
     auto text = files::read(path).value();
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}:  循环次数太多\r\n)")));
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex(R"(\d{4}_\d{2}_\d{2}_\d{2}_\d{2}_\d{2}:  循环次数太多\r\n)")));
 }
 
 }  // namespace

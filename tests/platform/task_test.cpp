@@ -9,7 +9,7 @@ namespace cg::test {
 namespace {
 
 class TaskTest : public EngineTest {
-protected:
+  protected:
     Host& host = makeObject("Host").addBehaviour<Host>();
     std::vector<std::string> trace;
 
@@ -58,7 +58,8 @@ TEST_F(TaskTest, NestedTasksRunInOrderOnTheSameOwner) {
     TaskHandle h = host.startTask(outer());
     frames(1);
     EXPECT_TRUE(h.done());
-    EXPECT_EQ(trace, (std::vector<std::string>{"outer begin", "n1 begin", "n1 end", "n2 begin", "n2 end", "outer end"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer begin", "n1 begin", "n1 end", "n2 begin", "n2 end",
+                                               "outer end"}));
 }
 
 TEST_F(TaskTest, WaitSecondsUsesScaledGameTime) {
@@ -135,7 +136,10 @@ TEST_F(TaskTest, AnEscapingExceptionIsLoggedAndEndsOnlyThatTask) {
         co_await nextFrame();
         throw GameError("循环次数太多");
     };
-    auto nestedThrow = [&]() -> Task { co_await throws(); trace.push_back("never"); };
+    auto nestedThrow = [&]() -> Task {
+        co_await throws();
+        trace.push_back("never");
+    };
     TaskHandle bad = host.startTask(nestedThrow(), "bad");
     TaskHandle good = host.startTask(record("good", 2));
     frames(2);

@@ -10,7 +10,7 @@
 namespace cg::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest();
     ~EngineTest() override;
 
@@ -25,7 +25,7 @@ protected:
 
 // A behaviour that does nothing: an owner for tasks.
 class Host : public Behaviour {
-public:
+  public:
     CG_CLASS(Host, Behaviour)
 };
 
