@@ -1,5 +1,6 @@
 #include "platform/class_registry.h"
 
+#include "platform/pointer_input.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -23,6 +24,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(UiImage::staticClass());
     registry.add(UiText::staticClass());
     registry.add(Canvas::staticClass());
+    registry.add(Collider::staticClass());
 }
 
 }  // namespace cg

@@ -36,7 +36,7 @@ class ClassRegistry {
     std::vector<const ClassInfo*> ordered_;
 };
 
-// The classes of the engine layer (drawn components).
+// The classes of the engine layer (drawn components, colliders).
 void registerPlatformClasses(ClassRegistry& registry);
 
 }  // namespace cg
