@@ -122,7 +122,7 @@ class ContentStore::Loader {
     void readComponent(const Json& c, GameObject& object, const std::string& componentPlace,
                        const std::string& path, Reader& r, bool overrideExisting);
     void readChildren(const Json& list, GameObject& object, const std::string& path, Reader& r, int depth);
-    static constexpr int kMaxDepth = 100;  // levels of children in one file
+    static constexpr int kMaxDepth = 100;  // levels of children, and of templates inside templates
     // A copy of the named template's prototype for an instance inside `r`'s template; nullptr
     // when it cannot be had (a problem is recorded).
     std::unique_ptr<GameObject> instanceOf(const Json& name, Reader& r, const std::string& place);

@@ -62,9 +62,8 @@ class ContentStore {
     // Number of content files read.
     std::size_t fileCount() const;
 
-    struct Entry;
-
   private:
+    struct Entry;
     class Loader;
     const ClassRegistry& classes_;
     bool loaded_ = false;
