@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "save_command.h"
+#include "validate_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"cardgame: the tactical card game's command-line tool"};
     app.set_version_flag("--version", std::string("cardgame ") + CARDGAME_VERSION);
     app.require_subcommand(0, 1);
     cg::addSaveCommand(app);
+    cg::cli::addValidateCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::cout << app.help();

@@ -20,6 +20,9 @@ class Collider : public Behaviour {
     Vec2 size{1, 1};  // in the object's scaled local units, centred on its position plus offset
     Vec2 offset{0, 0};
     bool contains(Vec2 world) const;
+    static void describe(ClassBuilder<Collider>& c) {
+        c.field("size", &Collider::size).field("offset", &Collider::offset);
+    }
 };
 
 struct PointerEvent {

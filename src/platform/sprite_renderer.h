@@ -16,6 +16,12 @@ class SpriteRenderer : public Behaviour {
     Color color{1, 1, 1, 1};
     std::string sortingLayerName = "NotFloor";
     int sortingOrder = 0;
+    static void describe(ClassBuilder<SpriteRenderer>& c) {
+        c.field("sprite", &SpriteRenderer::sprite)
+            .field("color", &SpriteRenderer::color)
+            .field("sortingLayerName", &SpriteRenderer::sortingLayerName)
+            .field("sortingOrder", &SpriteRenderer::sortingOrder);
+    }
 };
 
 // An interface image (panels, hand cards, display copies).
@@ -24,6 +30,9 @@ class UiImage : public Behaviour {
   public:
     std::string sprite;
     Color color{1, 1, 1, 1};
+    static void describe(ClassBuilder<UiImage>& c) {
+        c.field("sprite", &UiImage::sprite).field("color", &UiImage::color);
+    }
 };
 
 // An interface text.
@@ -33,6 +42,9 @@ class UiText : public Behaviour {
     std::string text;
     Color color{1, 1, 1, 1};
     int fontSize = 24;
+    static void describe(ClassBuilder<UiText>& c) {
+        c.field("text", &UiText::text).field("color", &UiText::color).field("fontSize", &UiText::fontSize);
+    }
 };
 
 // The root of a group of interface elements drawn over the board.
