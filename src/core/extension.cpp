@@ -15,6 +15,7 @@ CG_DEFINE_CLASS(Extension)
 
 void Extension::describe(ClassBuilder<Extension>& c) {
     c.operation("destroyThis", &Extension::destroyThis);
+    describeIntroduction(c);
 }
 
 void Extension::awake() {

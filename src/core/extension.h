@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/introduction_part.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
@@ -20,6 +21,9 @@ class Extension : public Behaviour {
     bool isReload = false;
     std::string nameInGame;
     std::string introduction;
+    // The structured introduction: literal parts, keywords and values of this object's named
+    // properties (introduction_part.h). Starts empty.
+    std::vector<IntroductionPart> introductionParts;
     std::string editorAnnotation;
     float existingTime = 0;
     std::string prefabName;
@@ -77,6 +81,12 @@ class Extension : public Behaviour {
     }
     TaskHandle Move(float x, float y, std::string_view trace = {}) { return Move(Vec2{x, y}, trace); }
 
+    // Introduction texts (extension_introduction.cpp): the keyword of every part that names one,
+    // in part order; the parts rendered with this object as the owner of their variables.
+    std::vector<std::shared_ptr<KeyWord>> AllkeyWords() const;
+    std::string RealIntroduction() const;
+    std::string RealIntroductionWithColor() const;
+
     static void describe(ClassBuilder<Extension>& c);
 
   protected:
@@ -86,6 +96,7 @@ class Extension : public Behaviour {
     virtual void setGameObjectName();
 
   private:
+    static void describeIntroduction(ClassBuilder<Extension>& c);
     Task moveTask(Vec2 end, float time);
 
     Weak<GameObject> appearanceTrans;
