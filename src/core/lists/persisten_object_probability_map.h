@@ -55,22 +55,22 @@ class PersistenObjectProbabilityMap : public PersistentList<Entry<T, int>> {
         return T{};
     }
 
-    // A count drawn uniformly in [minCreateCount, maxCreateCount] (both included), then that many
+    // A count drawn uniformly in [minCount, maxCount] (both included), then that many
     // independent draws (repeats allowed; a draw that yields nothing leaves an empty slot).
     // max < min is the error "最小值不能大于最大值".
-    std::vector<T> getRandomObjects(int minCreateCount, int maxCreateCount, Random& random) {
-        if (maxCreateCount < minCreateCount) throw GameError("最小值不能大于最大值");
-        const std::int64_t span = static_cast<std::int64_t>(maxCreateCount) - minCreateCount + 1;
+    std::vector<T> getRandomObjects(int minCount, int maxCount, Random& random) {
+        if (maxCount < minCount) throw GameError("最小值不能大于最大值");
+        const std::int64_t span = static_cast<std::int64_t>(maxCount) - minCount + 1;
         if (span > std::numeric_limits<int>::max())
-            throw GameError("创建数量的范围太大: " + std::to_string(minCreateCount) + ".." +
-                            std::to_string(maxCreateCount));
-        const int count = minCreateCount + random.range(static_cast<int>(span));
+            throw GameError("创建数量的范围太大: " + std::to_string(minCount) + ".." +
+                            std::to_string(maxCount));
+        const int count = minCount + random.range(static_cast<int>(span));
         std::vector<T> result;
         for (int i = 0; i < count; ++i) result.push_back(getRandomObjectOnece(random));
         return result;
     }
-    std::vector<T> getRandomObjects(int minCreateCount, int maxCreateCount) {
-        return getRandomObjects(minCreateCount, maxCreateCount, BattleRandom::get());
+    std::vector<T> getRandomObjects(int minCount, int maxCount) {
+        return getRandomObjects(minCount, maxCount, BattleRandom::get());
     }
     // With the asset's MinCreateCount and MaxCreateCount.
     std::vector<T> getRandomObjects(Random& random) {

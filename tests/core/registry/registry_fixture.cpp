@@ -76,6 +76,12 @@ std::vector<std::string> RegistryTest::loadProblems() {
     return texts;
 }
 
+bool RegistryTest::anyContains(const std::vector<std::string>& texts, std::string_view part) {
+    for (const auto& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
 ResourceLoader& RegistryTest::addRegistry(GameObject* parent) {
     GameObject& object = parent ? parent->createChild("ResourceLoader") : makeObject("ResourceLoader");
     return object.addBehaviour<ResourceLoader>();

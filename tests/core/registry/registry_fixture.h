@@ -87,6 +87,8 @@ class RegistryTest : public EngineTest {
     void load();
     // Loads it expecting problems: their texts.
     std::vector<std::string> loadProblems();
+    // Whether some text contains `part`.
+    static bool anyContains(const std::vector<std::string>& texts, std::string_view part);
     // A registry object in the active scene.
     ResourceLoader& addRegistry(GameObject* parent = nullptr);
 
