@@ -7,24 +7,33 @@ namespace {
 std::unique_ptr<ContentStore> theStore;
 }
 
-void ResourceLoader::initialize(const ClassRegistry& classes, const std::vector<std::filesystem::path>& directories) {
+void ResourceLoader::initialize(const ClassRegistry& classes,
+                                const std::vector<std::filesystem::path>& directories) {
     auto store = std::make_unique<ContentStore>(classes);
     store->loadOrThrow(directories);
     theStore = std::move(store);
 }
 
-void ResourceLoader::initialize(std::unique_ptr<ContentStore> store) { theStore = std::move(store); }
+void ResourceLoader::initialize(std::unique_ptr<ContentStore> store) {
+    theStore = std::move(store);
+}
 
-void ResourceLoader::shutdown() { theStore.reset(); }
+void ResourceLoader::shutdown() {
+    theStore.reset();
+}
 
-bool ResourceLoader::isInitialized() { return theStore != nullptr; }
+bool ResourceLoader::isInitialized() {
+    return theStore != nullptr;
+}
 
 ContentStore& ResourceLoader::store() {
     if (!theStore) throw GameError("the content has not been loaded");
     return *theStore;
 }
 
-bool ResourceLoader::containsPrefab(std::string_view prefabName) { return getPrefabNoWarning(prefabName) != nullptr; }
+bool ResourceLoader::containsPrefab(std::string_view prefabName) {
+    return getPrefabNoWarning(prefabName) != nullptr;
+}
 
 const Template* ResourceLoader::getPrefabNoWarning(std::string_view prefabName) {
     return theStore ? theStore->findTemplate(prefabName) : nullptr;

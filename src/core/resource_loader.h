@@ -14,10 +14,11 @@
 namespace cg {
 
 class ResourceLoader {
-public:
+  public:
     // Loads the content directories with the given classes (which must outlive the store). A
     // problem in the content is an error (all problems are logged first).
-    static void initialize(const ClassRegistry& classes, const std::vector<std::filesystem::path>& directories);
+    static void initialize(const ClassRegistry& classes,
+                           const std::vector<std::filesystem::path>& directories);
     // Uses an already loaded store (tests, tools).
     static void initialize(std::unique_ptr<ContentStore> store);
     static void shutdown();
