@@ -34,7 +34,9 @@ TEST(DriveSessionTest, RefusesJunkAndGoesOn) {
         json answer = json::parse(session.handleLine(c.line));
         EXPECT_EQ(answer["ok"], c.ok) << c.line;
         EXPECT_TRUE(answer["hints"].is_array());
-        if (!c.ok) EXPECT_EQ(answer["error"], c.error) << c.line;
+        if (!c.ok) {
+            EXPECT_EQ(answer["error"], c.error) << c.line;
+        }
     }
     json state = json::parse(session.handleLine(R"({"cmd":"state"})"));
     EXPECT_EQ(state["state"]["frame"], 2);  // refused requests ran no frame
