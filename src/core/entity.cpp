@@ -168,25 +168,23 @@ void Entity::restoreAbilities(const ArchiveValue& saved) {
     std::vector<const Archive*> records;
     for (const ArchiveValue& record : Archive::readSequence(saved, "List<Archive>"))
         records.push_back(&Archive::readArchive(record));
-    std::vector<bool> matched(records.size(), false);
 
+    // Match first and check the templates of the records left over, so that a bad record fails
+    // before anything is changed.
     std::vector<Weak<EntityAttachment>> present;
-    for (EntityAttachment* ability : Abilities()) present.emplace_back(ability);
-    for (const Weak<EntityAttachment>& weak : present) {
-        EntityAttachment* ability = weak.get();
-        if (!ability) continue;
-        std::size_t found = records.size();
-        for (std::size_t i = 0; i < records.size() && found == records.size(); ++i)
-            if (!matched[i] && records[i]->get<std::string>("PrefabName") == ability->prefabName) found = i;
-        if (found < records.size()) {
-            matched[found] = true;
-            ability->initializeByArchive(*records[found]);
-        } else {
-            // At once, so that what follows the restore in this frame sees only the saved abilities.
-            Engine::get().destroyImmediate(ability->gameObject());
-        }
+    std::vector<const Archive*> matchOf;
+    std::vector<bool> matched(records.size(), false);
+    for (EntityAttachment* ability : Abilities()) {
+        present.emplace_back(ability);
+        matchOf.push_back(nullptr);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (!matched[i] && records[i]->get<std::string>("PrefabName") == ability->prefabName) {
+                matched[i] = true;
+                matchOf.back() = records[i];
+                break;
+            }
     }
-
+    std::vector<std::pair<const Template*, const Archive*>> additions;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (matched[i]) continue;
         std::optional<std::string> name = records[i]->get<std::string>("PrefabName");
@@ -196,10 +194,24 @@ void Entity::restoreAbilities(const ArchiveValue& saved) {
         }
         const Template* stored = ResourceLoader::getPrefabNoWarning(*name);
         if (!stored) throw GameError("no template named " + *name + " for a saved ability");
-        EntityAttachment* added = addAbility(stored->root());
-        if (!added)
+        if (!stored->component<EntityAttachment>())
             throw GameError("the template " + *name + " of a saved ability carries no EntityAttachment");
-        added->initializeByArchive(*records[i]);
+        additions.emplace_back(stored, records[i]);
+    }
+
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        EntityAttachment* ability = present[i].get();
+        if (!ability) continue;
+        if (matchOf[i])
+            ability->initializeByArchive(*matchOf[i]);
+        else
+            // At once, so that what follows the restore in this frame sees only the saved abilities.
+            Engine::get().destroyImmediate(ability->gameObject());
+    }
+    for (const auto& [stored, record] : additions) {
+        EntityAttachment* added = addAbility(stored->root());
+        if (!added) throw GameError("the ability " + stored->name() + " could not be added");
+        added->initializeByArchive(*record);
     }
 }
 

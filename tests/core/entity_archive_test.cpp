@@ -216,11 +216,18 @@ TEST_F(EntityArchiveTest, RestoreKeepsExactlyTheSavedAbilities) {
 }
 
 TEST_F(EntityArchiveTest, RestoreOfAnAbilityWithoutTemplateFails) {
+    // The failure comes before the template's abilities are touched.
+    TestPiece& k = knight();
+    EXPECT_EQ(errorOf([&] {
+                  k.initializeByArchive(Archive::jsonToArchive(R"({"Abilities":[{"PrefabName":"Gone"}]})"));
+              }),
+              "no template named Gone for a saved ability");
+    EXPECT_EQ(abilityNames(k), (std::vector<std::string>{"Strike", "Guard"}));
     EXPECT_EQ(
         errorOf([&] {
-            knight().initializeByArchive(Archive::jsonToArchive(R"({"Abilities":[{"PrefabName":"Gone"}]})"));
+            knight().initializeByArchive(Archive::jsonToArchive(R"({"Abilities":[{"PrefabName":"Trail"}]})"));
         }),
-        "no template named Gone for a saved ability");
+        "the template Trail of a saved ability carries no EntityAttachment");
     EXPECT_EQ(errorOf([&] {
                   knight().initializeByArchive(
                       Archive::jsonToArchive(R"({"Abilities":[{"gameObjectName":"Lost"}]})"));
@@ -304,6 +311,22 @@ TEST_F(EntityArchiveTest, PrefabTrailAndAuthoredVariables) {
     EXPECT_EQ(k.Position(), (Vec2{0, 3}));
     EXPECT_EQ(k.Appearance()->sortingLayerName, "NotFloor");
     EXPECT_EQ(trail->parent(), nullptr);  // left in the scene root to finish by itself
+}
+
+TEST_F(EntityArchiveTest, AuthoredVariablesMustBeAnObjectOfPlainValues) {
+    TempDir broken;
+    write(broken / "Prefabs/A.json", R"({"components": [{"class": "TestPiece", "AbilityVariables": 3}]})");
+    write(
+        broken / "Prefabs/B.json",
+        R"({"components": [{"class": "TestPiece", "AbilityVariables": {"ok": [1, {"x": true}], "bad": null}}]})");
+    ContentStore store(classes);
+    EXPECT_FALSE(store.load({broken.path()}));
+    ASSERT_EQ(store.problems().size(), 2u);
+    EXPECT_NE(std::string(store.problems()[0].what()).find("an object (Archive)"), std::string::npos)
+        << store.problems()[0].what();
+    EXPECT_NE(std::string(store.problems()[1].what()).find("a text, number, truth value, object or list"),
+              std::string::npos)
+        << store.problems()[1].what();
 }
 
 TEST_F(EntityArchiveTest, ExtensionListArchives) {

@@ -13,7 +13,8 @@
 //   data asset           the asset's own archive (ArchivableAsset), which carries "prefabName";
 //                        an empty reference is left out
 //   Archive              the record as it is
-// Lists, maps, templates, references to scene objects and callback lists are not saved.
+// Lists, maps, templates, references to scene objects and callback lists are not saved. A field
+// that backs a property is declared under the key its records use.
 //
 // The restore walks the record's keys; a key that names no considered field is skipped. Numbers
 // and truth values are read by the typed archive read, enumerations by value name (or number),
