@@ -1,5 +1,6 @@
 #include "game/game_classes.h"
 
+#include "battle/battle_classes.h"
 #include "core/core_classes.h"
 
 namespace cg {
@@ -9,6 +10,7 @@ namespace cg {
 void registerGameClasses(ClassRegistry& registry) {
     registerPlatformClasses(registry);
     registerCoreClasses(registry);
+    registerBattleClasses(registry);
 }
 
 }  // namespace cg
