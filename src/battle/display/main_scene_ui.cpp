@@ -1,5 +1,7 @@
 #include "battle/display/main_scene_ui.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 #include "battle/battle_links.h"
@@ -71,9 +73,8 @@ UiText* MainSceneUI::wavePanelText(std::string_view child) const {
 void MainSceneUI::showPutEnergy(int putEnergy, int putEnergyCopperValue) {
     showText(putEnergyText, std::to_string(putEnergy));
     std::int64_t copper = static_cast<std::int64_t>(putEnergy) * putEnergyCopperValue;
-    showText(nextTurnButton_CopperCoinText, copper > 0    ? "+" + std::to_string(copper)
-                                            : copper == 0 ? std::string("+0")
-                                                          : std::to_string(copper));
+    showText(nextTurnButton_CopperCoinText,
+             copper >= 0 ? fmt::format("+{}", copper) : fmt::format("{}", copper));
 }
 
 void MainSceneUI::showMoveEnergy(int oldValue, int newValue) {
@@ -81,7 +82,7 @@ void MainSceneUI::showMoveEnergy(int oldValue, int newValue) {
     if (change != 0) {
         Vec3 at = moveEnergyText ? moveEnergyText->gameObject().position() : gameObject().position();
         Color color = change > 0 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
-        std::string text = change > 0 ? "+" + std::to_string(change) : std::to_string(change);
+        std::string text = change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change);
         Flotage::create("Flotage_Middle", at.x, at.y, text, color.r, color.g, color.b, color.a);
     }
     showText(moveEnergyText, std::to_string(newValue));
@@ -93,7 +94,7 @@ void MainSceneUI::showMaxPutEnergyGoUp(int maxPutEnergy) {
 }
 
 void MainSceneUI::showChangePutEnergyForetell(int costPutEnergyOnPut) {
-    showText(changePutEnergyForetellText, "-" + std::to_string(costPutEnergyOnPut));
+    showText(changePutEnergyForetellText, fmt::format("-{}", costPutEnergyOnPut));
     setShown(changePutEnergyForetell.get(), true);
 }
 

@@ -32,7 +32,9 @@ GameObject* hintContainer() {
 
 void PlayerHinter::hintPlayer(std::string_view content) {
     if (content.empty()) return;
-    shownHints().emplace_back(content);
+    std::vector<std::string>& kept = shownHints();
+    if (kept.size() >= kMaxKeptHints) kept.erase(kept.begin());
+    kept.emplace_back(content);
 
     const Template* prefab = ResourceLoader::getPrefabNoWarning(kPrefabName);
     GameObject* container = hintContainer();

@@ -6,7 +6,9 @@
 // later.
 //
 // Every hint given is also kept, in order, until it is read with takeShownHints (the driver and
-// tests read them), whether or not a message box could be made for it.
+// tests read them), whether or not a message box could be made for it. A front end that never
+// reads them keeps only the latest kMaxKeptHints.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@ class PlayerHinter : public UI {
     float showTime = 2;
 
     static constexpr std::string_view kPrefabName = "PlayerHinter";
+    static constexpr std::size_t kMaxKeptHints = 1000;
 
     // Shows `content`; an empty content shows nothing. Without the template or a container the
     // hint is still kept (with a warning).

@@ -8,8 +8,10 @@
 //
 //   LateClass<NotFloor>::bind();
 //
-// Until a class is bound no object of it can exist, so its references read as nothing; reading a
-// set reference of an unbound class is an error naming the class.
+// Before a class exists its references can only read as nothing; once it exists but is not bound,
+// reading a set reference is an error naming the class. Lists of such references (BeAttackers,
+// FlyToucheders, ...) are not named values yet: a Value holds no lists, and a list field needs the
+// element's complete class; declare them as fields once the class exists.
 #include <string>
 #include <string_view>
 
