@@ -8,10 +8,14 @@ namespace cg {
 
 class NotFloor : public Entity {
     CG_CLASS(NotFloor, Entity)
+public:
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
 };
 
 class Floor : public Entity {
     CG_CLASS(Floor, Entity)
+public:
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
 };
 
 }  // namespace cg
