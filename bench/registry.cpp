@@ -25,8 +25,9 @@ class BenchPiece : public Entity {
     CG_CLASS(BenchPiece, Entity)
   public:
     int attackValue = 0;
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
     static void describe(ClassBuilder<BenchPiece>& c) {
-        c.field("prefabName", &BenchPiece::prefabName).field("attackValue", &BenchPiece::attackValue);
+        c.field("attackValue", &BenchPiece::attackValue);
     }
 };
 CG_DEFINE_CLASS(BenchPiece)

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "drive_command.h"
 #include "save_command.h"
 #include "validate_command.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     CLI::App app{"cardgame: the tactical card game's command-line tool"};
     app.set_version_flag("--version", std::string("cardgame ") + CARDGAME_VERSION);
     app.require_subcommand(0, 1);
+    cg::cli::addDriveCommand(app);
     cg::addSaveCommand(app);
     cg::cli::addValidateCommand(app);
     CLI11_PARSE(app, argc, argv);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_classes.h"
+#include "game/game_classes.h"
 #include "platform/content_directories.h"
 #include "platform/content_validation.h"
 

@@ -7,6 +7,17 @@ namespace cg {
 
 CG_DEFINE_CLASS(EntityAttachment)
 
+void EntityAttachment::describe(ClassBuilder<EntityAttachment>& c) {
+    c.privateField("belongTo", &EntityAttachment::belongTo);
+    c.property("BelongTo", &EntityAttachment::BelongTo, &EntityAttachment::setBelongTo);
+}
+
+Archive EntityAttachment::getArchive() {
+    Archive archive = Extension::getArchive();
+    archive.Add("ClassName", std::string(className()));
+    return archive;
+}
+
 void EntityAttachment::setBelongTo(Entity* entity) {
     belongTo = entity;
 }

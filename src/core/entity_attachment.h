@@ -1,6 +1,7 @@
 #pragma once
 // EntityAttachment: the base of what is attached to an entity (abilities). It finds its owner by
-// walking up the scene tree and keeps the name of its template's scene object.
+// walking up the scene tree and keeps the name of its template's scene object. Its one named
+// field, belongTo, is private.
 #include "core/extension.h"
 
 namespace cg {
@@ -18,6 +19,11 @@ class EntityAttachment : public Extension {
     // The first entity found on `start` or above it; nothing when the root is passed. Fails with
     // "循环次数太多" after 200 steps.
     static Entity* findBelongTo(GameObject* start);
+
+    // The Extension record plus "ClassName": the concrete class of the attachment.
+    Archive getArchive() override;
+
+    static void describe(ClassBuilder<EntityAttachment>& c);
 
   protected:
     void awake() override;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/archive/base_archive.h"
 #include "core/battle_context.h"
 #include "core/battle_durations.h"
+#include "core/resource_loader.h"
 #include "core/utility_directions.h"
 #include "platform/engine.h"
+#include "platform/error.h"
 #include "platform/log.h"
 
 namespace cg {
@@ -14,6 +17,31 @@ namespace cg {
 CG_DEFINE_CLASS(Extension)
 
 void Extension::describe(ClassBuilder<Extension>& c) {
+    c.privateField("isReload", &Extension::isReload)
+        .privateField("nameInGame", &Extension::nameInGame)
+        .privateField("introduction", &Extension::introduction)
+        .privateField("editorAnnotation", &Extension::editorAnnotation)
+        .privateField("existingTime", &Extension::existingTime)
+        .privateField("appearanceTrans", &Extension::appearanceTrans)
+        .privateField("appearanceSps", &Extension::appearanceSps)
+        .privateField("appearance", &Extension::appearance)
+        .privateField("prefabName", &Extension::prefabName)
+        .field("destroyResisterCount", &Extension::destroyResisterCount)
+        .privateField("isThisDestroyed", &Extension::isThisDestroyed)
+        .field("hash", &Extension::hash)
+        .privateField("BeforeDestroyGameObjectListeners", &Extension::BeforeDestroyGameObjectListeners);
+    c.property("X", &Extension::X, &Extension::setX)
+        .property("Y", &Extension::Y, &Extension::setY)
+        .property("Position", &Extension::Position,
+                  static_cast<void (Extension::*)(Vec2)>(&Extension::setPosition))
+        .property("LocalX", &Extension::LocalX)
+        .property("LocalY", &Extension::LocalY)
+        .property("LocalPosition", &Extension::LocalPosition, &Extension::setLocalPosition)
+        .property("IsIntPosition", &Extension::IsIntPosition)
+        .property("Active", &Extension::Active, &Extension::setActive)
+        .property("PrefabName", &Extension::PrefabName, &Extension::setPrefabName)
+        .property("Hash", &Extension::Hash)
+        .property("IsThisDestroyed", &Extension::IsThisDestroyed);
     c.operation("destroyThis", &Extension::destroyThis);
     describeIntroduction(c);
 }
@@ -46,19 +74,29 @@ void Extension::setPrefabName(const std::string& name) {
     prefabName = name;
 }
 
+const Extension* Extension::Prefab() const {
+    const Template* stored = ResourceLoader::getPrefabNoWarning(prefabName);
+    return stored ? stored->component<Extension>() : nullptr;
+}
+
 GameObject* Extension::AppearanceTrans() {
     if (!appearanceTrans) appearanceTrans = gameObject().findChild("Appearance");
     return appearanceTrans.get();
 }
 
-const std::vector<SpriteRenderer*>& Extension::AppearanceSps() {
+std::vector<SpriteRenderer*> Extension::AppearanceSps() {
     if (!appearanceSpsCached) {
         if (GameObject* a = AppearanceTrans()) {
-            appearanceSps = a->getBehavioursInChildren<SpriteRenderer>(true);
+            appearanceSps.clear();
+            for (SpriteRenderer* r : a->getBehavioursInChildren<SpriteRenderer>(true))
+                appearanceSps.emplace_back(r);
             appearanceSpsCached = true;
         }
     }
-    return appearanceSps;
+    std::vector<SpriteRenderer*> live;
+    for (const Weak<SpriteRenderer>& r : appearanceSps)
+        if (SpriteRenderer* renderer = r.get()) live.push_back(renderer);
+    return live;
 }
 
 SpriteRenderer* Extension::Appearance() {
@@ -71,9 +109,8 @@ SpriteRenderer* Extension::Appearance() {
 void Extension::destroyThis() {
     if (isThisDestroyed) return;
     // Listeners may add listeners; run the ones present now.
-    auto listeners = BeforeDestroyGameObjectListeners;
-    for (auto& listener : listeners)
-        if (listener) listener();
+    CallbackList listeners = BeforeDestroyGameObjectListeners;
+    listeners.invoke();
     beforeDestroyThis();
     isThisDestroyed = true;
 }
@@ -92,6 +129,26 @@ void Extension::lateDestroyGameObject() {
         fadeOutAndDestroy(self);
     else
         Engine::get().destroy(self);
+}
+
+Archive Extension::getArchive() {
+    Archive archive = getBaseArchive(*this, classInfo());
+    archive.Add("gameObjectName", gameObject().name());
+    if (!prefabName.empty()) archive.Add("PrefabName", prefabName);
+    archive.Add("activeSelf", gameObject().activeSelf());
+    return archive;
+}
+
+void Extension::initializeByArchive(const Archive& archive) {
+    isReload = true;
+    initializeByBaseArchive(*this, classInfo(), archive);
+    if (auto name = archive.get<std::string>("gameObjectName")) gameObject().setName(*name);
+    if (auto active = archive.get<bool>("activeSelf")) gameObject().setActive(*active);
+}
+
+Archive Extension::archiveOfElement(Extension* element) {
+    if (!element) throw GameError("getExtensionListArchives: the list holds an empty element");
+    return element->getArchive();
 }
 
 TaskHandle Extension::Move(Vec2 newPosition, std::string_view trace) {

@@ -1,13 +1,20 @@
 #pragma once
 // Extension: the base of every game behaviour that lives on a scene object. It gives all of them a
 // display name and introduction, the name of the template they were made from, 2D position
-// accessors, a guarded destroy protocol with before-destroy listeners, and a timed straight move.
+// accessors, a guarded destroy protocol with before-destroy listeners, a timed straight move, and
+// the two archive hooks by which the battlefield is saved and restored.
+//
+// Of its named fields only destroyResisterCount and hash are public, so the base archive of a
+// derived class saves just those two of them (the others are private, or of kinds it skips).
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/archive/archive.h"
 #include "core/introduction_part.h"
 #include "platform/behaviour.h"
+#include "platform/callback_list.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/vec.h"
@@ -17,7 +24,7 @@ namespace cg {
 class Extension : public Behaviour {
     CG_CLASS(Extension, Behaviour)
   public:
-    // Authored and saved fields.
+    // Named fields, in declaration order (describe); the move task is not a named value.
     bool isReload = false;
     std::string nameInGame;
     std::string introduction;
@@ -30,7 +37,7 @@ class Extension : public Behaviour {
     int destroyResisterCount = 0;
     bool isThisDestroyed = false;
     int hash = 0;
-    std::vector<std::function<void()>> BeforeDestroyGameObjectListeners;
+    CallbackList BeforeDestroyGameObjectListeners;
     TaskHandle moveCoroutine;
 
     // World position of the transform, and relative to the parent. Writing sets depth to 0.
@@ -53,6 +60,8 @@ class Extension : public Behaviour {
     const std::string& PrefabName() const { return prefabName; }
     // Writing the empty text while no template name is set yet logs a warning (and still stores it).
     void setPrefabName(const std::string& name);
+    // The Extension on the root of the stored template named prefabName, or nothing.
+    const Extension* Prefab() const;
     std::string_view ClassName() const { return className(); }
     // The identity number of the live object (not the saved `hash`).
     int Hash() const { return static_cast<int>(instanceId()); }
@@ -61,7 +70,7 @@ class Extension : public Behaviour {
     // The child named "Appearance", the sprite renderers in and below it, and its own renderer;
     // looked up on first use and cached.
     GameObject* AppearanceTrans();
-    const std::vector<SpriteRenderer*>& AppearanceSps();
+    std::vector<SpriteRenderer*> AppearanceSps();
     SpriteRenderer* Appearance();
 
     // Destroy protocol: mark destroyed once (listeners, then beforeDestroyThis); the scene object
@@ -81,6 +90,26 @@ class Extension : public Behaviour {
     }
     TaskHandle Move(float x, float y, std::string_view trace = {}) { return Move(Vec2{x, y}, trace); }
 
+    // The record of this object: its base archive plus "gameObjectName", "PrefabName" (only when
+    // a template name is set) and "activeSelf".
+    virtual Archive getArchive();
+    // Sets isReload, restores the base archive, renames the scene object to "gameObjectName" and
+    // shows or hides it by "activeSelf". "PrefabName" is for whoever chose the template.
+    virtual void initializeByArchive(const Archive& archive);
+    // The getArchive() of each, in order. Elements are pointers or weak references to
+    // Extensions; an empty one is an error.
+    template <typename List>
+    static std::vector<Archive> getExtensionListArchives(const List& list) {
+        std::vector<Archive> archives;
+        for (const auto& element : list) {
+            if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(element)>>)
+                archives.push_back(archiveOfElement(element));
+            else
+                archives.push_back(archiveOfElement(element.get()));
+        }
+        return archives;
+    }
+
     // Introduction texts (extension_introduction.cpp): the keyword of every part that names one,
     // in part order; the parts rendered with this object as the owner of their variables.
     std::vector<std::shared_ptr<KeyWord>> AllkeyWords() const;
@@ -92,15 +121,17 @@ class Extension : public Behaviour {
   protected:
     void awake() override;
     void update() override;
+    virtual void initializeSelf() {}
     virtual void beforeDestroyThis() {}
     virtual void setGameObjectName();
 
   private:
     static void describeIntroduction(ClassBuilder<Extension>& c);
     Task moveTask(Vec2 end, float time);
+    static Archive archiveOfElement(Extension* element);
 
     Weak<GameObject> appearanceTrans;
-    std::vector<SpriteRenderer*> appearanceSps;
+    std::vector<Weak<SpriteRenderer>> appearanceSps;
     bool appearanceSpsCached = false;
     Weak<SpriteRenderer> appearance;
 };

@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include "platform/error.h"
+#include "platform/field_kind.h"
 
 namespace cg {
+
+void IntBool::describe(RecordBuilder<IntBool>& r) {
+    r.name("IntBool").field("value", &IntBool::value);
+}
 
 IntBool::operator bool() const {
     if (value == 1) return true;

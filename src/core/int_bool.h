@@ -4,6 +4,9 @@
 
 namespace cg {
 
+template <typename R>
+class RecordBuilder;
+
 struct IntBool {
     std::int32_t value = 0;
 
@@ -11,6 +14,9 @@ struct IntBool {
     constexpr IntBool(bool b) : value(b ? 1 : -1) {}  // NOLINT(google-explicit-constructor)
     template <typename T>
     IntBool(T) = delete;  // only a bool converts; set other numbers through `value`
+
+    // Field of the record (content, the base archive): "value".
+    static void describe(RecordBuilder<IntBool>& r);
 
     constexpr bool IsSet() const { return value != 0; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/field_kind.h"
+
 namespace cg {
 namespace {
 
@@ -20,6 +22,10 @@ TimesInt shifted(TimesInt a, std::int64_t delta) {
 }
 
 }  // namespace
+
+void TimesInt::describe(RecordBuilder<TimesInt>& r) {
+    r.name("TimesInt").field("isInfinite", &TimesInt::isInfinite).field("intValue", &TimesInt::intValue);
+}
 
 TimesInt operator+(TimesInt a, TimesInt b) {
     return TimesInt(a.isInfinite || b.isInfinite, clampToInt32(std::int64_t{a.intValue} + b.intValue));

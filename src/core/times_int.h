@@ -6,12 +6,18 @@
 
 namespace cg {
 
+template <typename R>
+class RecordBuilder;
+
 struct TimesInt {
     bool isInfinite = false;
     std::int32_t intValue = 0;
 
     constexpr TimesInt() = default;
     constexpr TimesInt(bool infinite, std::int32_t count) : isInfinite(infinite), intValue(count) {}
+
+    // Fields of the record (content, the base archive): "isInfinite", "intValue".
+    static void describe(RecordBuilder<TimesInt>& r);
 
     constexpr bool IsInfinite() const { return isInfinite; }
     constexpr std::int32_t IntValue() const { return intValue; }

@@ -1,14 +1,29 @@
 #pragma once
-// EventData: the base of every event record announced on the notifier. The records themselves
-// (what happened, and which fields listeners may change) are defined with the events' raisers.
+// EventData: the base of every event record, whether announced on the notifier or handed to the
+// calculators. Records declare their named values the way data assets do (CG_CLASS in the class,
+// CG_DEFINE_CLASS in a .cpp, an optional `describe` listing fields and properties), so that
+// conditions and effects can read a record's values by name:
+//
+//   getField(record, "Damage"), getProperty(record, "Attacker")
+//
+// The records themselves are defined with the events' raisers. A record is made fresh for each
+// occurrence and shared by reference with every listener of it; nothing of it is saved.
 #include <string_view>
+
+#include "platform/class_info.h"
+#include "platform/object.h"
 
 namespace cg {
 
-class EventData {
+class EventData : public Object {
   public:
-    virtual ~EventData() = default;
-    virtual std::string_view recordName() const { return "EventData"; }
+    static const ClassInfo& staticClass() {
+        static const ClassInfo info("EventData", nullptr, nullptr);
+        return info;
+    }
+    virtual const ClassInfo& classInfo() const { return staticClass(); }
+    std::string_view className() const { return classInfo().name(); }
+    virtual std::string_view recordName() const { return className(); }
 };
 
 }  // namespace cg

@@ -20,10 +20,22 @@ class Piece : public Entity {
         Entity::setUseTimes(value);
     }
 
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
+
   protected:
     void beforeDestroyThis() override { ++beforeDestroyCalls; }
 };
 CG_DEFINE_CLASS(Piece)
+
+// The target of an authored before-destroy listener.
+class Counter : public Behaviour {
+    CG_CLASS(Counter, Behaviour)
+  public:
+    int calls = 0;
+    void count() { ++calls; }
+    static void describe(ClassBuilder<Counter>& c) { c.operation("count", &Counter::count); }
+};
+CG_DEFINE_CLASS(Counter)
 
 class Skill : public EntityAttachment {
     CG_CLASS(Skill, EntityAttachment)
@@ -78,12 +90,12 @@ TEST_F(ObjectModelTest, MoveWithZeroTimePlacesAtOnceAndDestroyedObjectsDoNotMove
 
 TEST_F(ObjectModelTest, DestroyProtocolRunsOnce) {
     Piece& p = piece({0});
-    int listenerCalls = 0;
-    p.BeforeDestroyGameObjectListeners.push_back([&] { ++listenerCalls; });
+    Counter& counter = makeObject("Counter").addBehaviour<Counter>();
+    p.BeforeDestroyGameObjectListeners.calls.push_back({Weak<Object>(&counter), Symbol("count"), {}});
     Skill* skill = static_cast<Skill*>(p.Abilities().at(0));
     p.destroyGameObject();
     p.destroyGameObject();
-    EXPECT_EQ(listenerCalls, 1);
+    EXPECT_EQ(counter.calls, 1);
     EXPECT_EQ(p.beforeDestroyCalls, 1);
     EXPECT_TRUE(skill->IsThisDestroyed());  // "destroyThis" reached the whole subtree
     Weak<Piece> ref(&p);

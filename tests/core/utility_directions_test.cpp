@@ -6,21 +6,14 @@
 
 #include "core/common_constants_data.h"
 #include "platform/error.h"
+#include "support/error_text.h"
 
 namespace cg {
 namespace {
 
 using D = Directions;
 
-template <typename F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::errorOf;
 
 TEST(VectorToDirection, UnitCellVectors) {
     EXPECT_EQ(Utility::vectorToDirection(Vec2i{0, 1}), D::Up);

@@ -211,7 +211,8 @@ TEST_F(ContentStoreTest, TemplateAndAssetFieldsTakeStoredObjectsAsValues) {
     GameObject loose("Loose");
     EXPECT_THROW(setField(p, "upgrade", Value(&loose)), GameError);  // not a stored template
     const GameObject& floor = store.findTemplate("Floor")->root();
-    EXPECT_THROW(setField(p, "upgrade", Value(const_cast<GameObject*>(&floor))), GameError);  // no Piece on it
+    EXPECT_THROW(setField(p, "upgrade", Value(const_cast<GameObject*>(&floor))),
+                 GameError);  // no Piece on it
     auto boost = store.findAsset<Effect>("Boost");
     setField(p, "effect", Value(boost.get()));
     EXPECT_EQ(p.effect, boost);

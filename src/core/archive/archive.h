@@ -15,9 +15,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/hash_map.h"
 #include "core/archive/archive_value.h"
 #include "core/archive/value_type.h"
+#include "core/hash_map.h"
 #include "platform/vec.h"
 
 namespace cg {

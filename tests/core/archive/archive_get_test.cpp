@@ -6,19 +6,12 @@
 
 #include "core/archive/archive.h"
 #include "platform/error.h"
+#include "support/error_text.h"
 
 namespace cg {
 namespace {
 
-template <typename F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::errorOf;
 
 Archive read(const std::string& text) {
     return Archive::jsonToArchive(text);

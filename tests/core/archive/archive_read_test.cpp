@@ -5,19 +5,12 @@
 
 #include "core/archive/archive.h"
 #include "platform/error.h"
+#include "support/error_text.h"
 
 namespace cg {
 namespace {
 
-template <typename F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::errorOf;
 
 TEST(ArchiveRead, TextsReadAndWriteBackUnchanged) {
     for (std::string text : {

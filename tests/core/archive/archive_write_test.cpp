@@ -6,21 +6,14 @@
 #include "core/archive/archive.h"
 #include "platform/enums.h"
 #include "platform/error.h"
+#include "support/error_text.h"
 
 namespace cg {
 namespace {
 
 enum class Side { Left, Right };
 
-template <typename F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::errorOf;
 
 Archive workedExample() {
     Archive archive;

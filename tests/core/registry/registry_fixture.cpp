@@ -15,8 +15,7 @@ CG_DEFINE_CLASS(Effection)
 CG_DEFINE_CLASS(TestConfig)
 
 void TestPiece::describe(ClassBuilder<TestPiece>& c) {
-    c.field("prefabName", &TestPiece::prefabName)
-        .field("attackValue", &TestPiece::attackValue)
+    c.field("attackValue", &TestPiece::attackValue)
         .field("speed", &TestPiece::speed)
         .field("facing", &TestPiece::facing)
         .field("numbers", &TestPiece::numbers)
@@ -26,10 +25,6 @@ void TestPiece::describe(ClassBuilder<TestPiece>& c) {
         .field("spawn", &TestPiece::spawn)
         .property("Power", &TestPiece::Power)
         .property("IsFast", &TestPiece::IsFast);
-}
-
-void NotFloor::describe(ClassBuilder<NotFloor>& c) {
-    c.field("prefabName", &NotFloor::prefabName);
 }
 
 void Effection::describe(ClassBuilder<Effection>& c) {

@@ -35,6 +35,7 @@ class TestPiece : public Entity {
     TemplateProbabilityItem spawn;
     static inline int awakeCount = 0;
 
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
     int Power() const { return attackValue * 10; }
     bool IsFast() const { return speed > 1; }
     static void describe(ClassBuilder<TestPiece>& c);
@@ -54,7 +55,7 @@ class TestAbility : public EntityAttachment {
 class NotFloor : public Entity {
     CG_CLASS(NotFloor, Entity)
   public:
-    static void describe(ClassBuilder<NotFloor>& c);
+    Entity* getOneUpLevelPrefab(int) override { return nullptr; }
 };
 
 // Stands in for the catalogue's effect base class.

@@ -1,14 +1,16 @@
-#include "game_classes.h"
+#include "game/game_classes.h"
 
+#include "battle/battle_classes.h"
 #include "core/core_classes.h"
 
-namespace cg::cli {
+namespace cg {
 
 // One call per layer, lowest first; each layer's function adds its own concrete classes (see
 // platform/class_registry.h). Add a layer's function here when the layer gets content classes.
 void registerGameClasses(ClassRegistry& registry) {
     registerPlatformClasses(registry);
     registerCoreClasses(registry);
+    registerBattleClasses(registry);
 }
 
-}  // namespace cg::cli
+}  // namespace cg

@@ -1,0 +1,11 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+#include "game/game_options.h"
+
+namespace cg::cli {
+
+// --content DIR (repeatable), --data-dir DIR, --seed N, --fast.
+void addGameOptions(CLI::App& cmd, GameOptions& options);
+
+}  // namespace cg::cli

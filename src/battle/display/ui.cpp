@@ -1,0 +1,7 @@
+#include "battle/display/ui.h"
+
+namespace cg {
+
+CG_DEFINE_CLASS(UI)
+
+}  // namespace cg

@@ -1,0 +1,21 @@
+#pragma once
+// BackToStageDeckEventData: a piece left the battlefield back to the stage deck from LeavePosition.
+#include "battle/events/late_class.h"
+#include "events/event_data.h"
+#include "platform/vec.h"
+
+namespace cg {
+
+class BackToStageDeckEventData : public EventData {
+    CG_CLASS(BackToStageDeckEventData, EventData)
+  public:
+    Weak<NotFloor> Who;
+    Vec2i LeavePosition;
+
+    static void describe(ClassBuilder<BackToStageDeckEventData>& c) {
+        lateReference(c, "Who", &BackToStageDeckEventData::Who);
+        c.field("LeavePosition", &BackToStageDeckEventData::LeavePosition);
+    }
+};
+
+}  // namespace cg

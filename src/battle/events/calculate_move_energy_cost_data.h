@@ -1,0 +1,26 @@
+#pragma once
+// CalculateMoveEnergyCostData: the move energy cost of a move being worked out by the calculators
+// (CalculateMoveEnergyCost). Cost starts as the grid distance between the floors, or 1 when that
+// distance is above 0 and the mover may fly; calculators may change it.
+#include "battle/events/late_class.h"
+#include "events/event_data.h"
+
+namespace cg {
+
+class CalculateMoveEnergyCostData : public EventData {
+    CG_CLASS(CalculateMoveEnergyCostData, EventData)
+  public:
+    Weak<NotFloor> WhoMove;
+    Weak<Floor> FromFloor;
+    Weak<Floor> DestFloor;
+    int Cost = 0;
+
+    static void describe(ClassBuilder<CalculateMoveEnergyCostData>& c) {
+        lateReference(c, "WhoMove", &CalculateMoveEnergyCostData::WhoMove);
+        lateReference(c, "FromFloor", &CalculateMoveEnergyCostData::FromFloor);
+        lateReference(c, "DestFloor", &CalculateMoveEnergyCostData::DestFloor);
+        c.field("Cost", &CalculateMoveEnergyCostData::Cost);
+    }
+};
+
+}  // namespace cg

@@ -1,0 +1,30 @@
+#pragma once
+// CalculatePutEnergyCostData: the cost and legality of a put being worked out by the calculators
+// (CalculatePutEnergyCost). Cost starts as the card's own put cost; calculators may change it and
+// the verdict fields of SuccessInfo, the put answer under construction, which the put rule reads
+// back from this record.
+#include "battle/events/late_class.h"
+#include "battle/rules/put_card_success_info.h"
+#include "events/event_data.h"
+
+namespace cg {
+
+class CalculatePutEnergyCostData : public EventData {
+    CG_CLASS(CalculatePutEnergyCostData, EventData)
+  public:
+    PutCardSuccessInfo SuccessInfo;
+    Weak<NotFloor> PutWho;
+    int CardGridOrder = 0;
+    Weak<Floor> Dest;
+    int Cost = 0;
+
+    static void describe(ClassBuilder<CalculatePutEnergyCostData>& c) {
+        c.field("SuccessInfo", &CalculatePutEnergyCostData::SuccessInfo);
+        lateReference(c, "PutWho", &CalculatePutEnergyCostData::PutWho);
+        c.field("CardGridOrder", &CalculatePutEnergyCostData::CardGridOrder);
+        lateReference(c, "Dest", &CalculatePutEnergyCostData::Dest);
+        c.field("Cost", &CalculatePutEnergyCostData::Cost);
+    }
+};
+
+}  // namespace cg

@@ -1,0 +1,18 @@
+#pragma once
+// ClickEvent: the player clicked a piece.
+#include "battle/events/late_class.h"
+#include "events/event_data.h"
+
+namespace cg {
+
+class ClickEvent : public EventData {
+    CG_CLASS(ClickEvent, EventData)
+  public:
+    Weak<NotFloor> Clickeder;
+
+    static void describe(ClassBuilder<ClickEvent>& c) {
+        lateReference(c, "Clickeder", &ClickEvent::Clickeder);
+    }
+};
+
+}  // namespace cg

@@ -1,0 +1,23 @@
+#pragma once
+// GridMoveEvent: a piece moves from one cell to another. Announced as BeforeGridMove, then the
+// move, then OnGridMove with the same record.
+#include "battle/events/late_class.h"
+#include "events/event_data.h"
+#include "platform/vec.h"
+
+namespace cg {
+
+class GridMoveEvent : public EventData {
+    CG_CLASS(GridMoveEvent, EventData)
+  public:
+    Weak<NotFloor> WhoMove;
+    Vec2i From;
+    Vec2i To;
+
+    static void describe(ClassBuilder<GridMoveEvent>& c) {
+        lateReference(c, "WhoMove", &GridMoveEvent::WhoMove);
+        c.field("From", &GridMoveEvent::From).field("To", &GridMoveEvent::To);
+    }
+};
+
+}  // namespace cg

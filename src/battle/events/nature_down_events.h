@@ -1,0 +1,38 @@
+#pragma once
+// Records of falling pieces. NatureDownPassEvent: a falling (or flying) piece passed through
+// another (OnNatureDownPass). NatureDownEvent describes a whole fall; no key is raised with it.
+#include <vector>
+
+#include "battle/events/late_class.h"
+#include "events/event_data.h"
+#include "platform/vec.h"
+
+namespace cg {
+
+class NatureDownPassEvent : public EventData {
+    CG_CLASS(NatureDownPassEvent, EventData)
+  public:
+    Weak<NotFloor> Who;
+    Weak<NotFloor> PassWho;
+
+    static void describe(ClassBuilder<NatureDownPassEvent>& c) {
+        lateReference(c, "Who", &NatureDownPassEvent::Who);
+        lateReference(c, "PassWho", &NatureDownPassEvent::PassWho);
+    }
+};
+
+class NatureDownEvent : public EventData {
+    CG_CLASS(NatureDownEvent, EventData)
+  public:
+    Weak<NotFloor> Who;
+    Vec2i From;
+    Vec2i To;
+    std::vector<Weak<NotFloor>> PassNotFloors;
+
+    static void describe(ClassBuilder<NatureDownEvent>& c) {
+        lateReference(c, "Who", &NatureDownEvent::Who);
+        c.field("From", &NatureDownEvent::From).field("To", &NatureDownEvent::To);
+    }
+};
+
+}  // namespace cg

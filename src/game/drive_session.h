@@ -1,0 +1,38 @@
+#pragma once
+// DriveSession: the automation protocol. Each request is one JSON object on one line; each answer
+// is one JSON object on one line with "ok" (and "error" when refused) and "hints" (the texts shown
+// to the player since the previous answer). A refused request changes nothing.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_process.h"
+
+namespace cg {
+
+class DriveSession {
+public:
+    // Frames an acting command may run while waiting for the game to wait only for the player.
+    static constexpr int kSettleFrames = 20000;
+
+    explicit DriveSession(GameProcess& process);
+
+    // Answers one request line (never throws).
+    std::string handleLine(std::string_view line);
+    bool quitRequested() const { return quit_; }
+
+private:
+    using Handler = std::function<nlohmann::json(const nlohmann::json& request)>;
+    nlohmann::json dispatch(const nlohmann::json& request);
+    // Runs frames until nothing but the player is awaited; false when the bound was reached.
+    bool settle();
+
+    GameProcess& process_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    bool quit_ = false;
+};
+
+}  // namespace cg

@@ -1,0 +1,29 @@
+#pragma once
+// GameProcess: one running game. It applies the shared options (data root, seed, fast mode),
+// registers every class, loads the content once and owns the engine.
+#include <memory>
+
+#include "game/game_options.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
+
+namespace cg {
+
+class GameProcess {
+public:
+    // Loads the content; a content problem is an error (GameError with every problem logged).
+    explicit GameProcess(const GameOptions& options);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    Engine& engine() { return *engine_; }
+    const GameOptions& options() const { return options_; }
+
+private:
+    GameOptions options_;
+    ClassRegistry classes_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace cg
