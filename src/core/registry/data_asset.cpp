@@ -1,5 +1,6 @@
 #include "core/registry/data_asset.h"
 
+#include "core/archive/base_archive.h"
 #include "core/resource_loader.h"
 #include "platform/error.h"
 
@@ -11,6 +12,15 @@ void DataAsset::describe(ClassBuilder<DataAsset>& c) {
     c.field("prefabName", &DataAsset::prefabName)
         .field("introduction", &DataAsset::introduction)
         .property("IsPersistent", &DataAsset::IsPersistent);
+}
+
+Archive DataAsset::getArchive() const {
+    return getBaseArchive(*this, classInfo());
+}
+
+void DataAsset::initializeByArchive(const Archive& archive) {
+    refuseIfPersistent("initializeByArchive");
+    initializeByBaseArchive(*this, classInfo(), archive);
 }
 
 bool DataAsset::IsPersistent() const {

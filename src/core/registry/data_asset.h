@@ -4,17 +4,24 @@
 //
 // The stored asset of a name (the one the content store read) is shared and never changed; code
 // that needs to change one works on a run-time copy (cloneAsset). IsPersistent tells them apart,
-// and destroying a stored asset is an error.
+// and destroying a stored asset or restoring it from a record is an error.
+//
+// Its saved record is its base archive (the fields of its class, then the public fields of its
+// bases, among them "prefabName"); the base archive of an object that holds a data asset stores it
+// through getArchive and restores a run-time copy of the named stored asset through
+// initializeByArchive.
 //
 // The battle's singletons (the scene controller, the battle root, the application controller)
 // belong to higher layers; code there reaches them through its own accessors.
 #include <string>
 
+#include "core/archive/archivable_asset.h"
+#include "core/archive/archive.h"
 #include "platform/asset.h"
 
 namespace cg {
 
-class DataAsset : public Asset {
+class DataAsset : public Asset, public ArchivableAsset {
     CG_CLASS(DataAsset, Asset)
   public:
     // The asset's own name: set from the stored asset's name when the content is loaded, kept by
@@ -22,6 +29,11 @@ class DataAsset : public Asset {
     std::string prefabName;
     // Free text shown to the player.
     std::string introduction;
+
+    // The base archive of this asset.
+    Archive getArchive() const override;
+    // Sets the fields from a record (the base archive's restore). A stored asset is an error.
+    void initializeByArchive(const Archive& archive) override;
 
     // True when this is the registry's stored asset of its name, not a run-time copy.
     bool IsPersistent() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/archive/base_archive.h"
 #include "core/registry/level_names.h"
 #include "platform/engine.h"
 #include "platform/error.h"
@@ -246,6 +247,44 @@ TEST_F(ResourceLoaderTest, StoredDataAssetsCannotBeDestroyedButCopiesCan) {
     copy->destroyThis();
     EXPECT_EQ(copy->beforeDestroyCalls, 1);
     EXPECT_TRUE(copy->IsDestroyed());
+}
+
+// A behaviour that holds a data asset, as abilities hold their effects.
+class ConfigHolder : public Behaviour {
+    CG_CLASS(ConfigHolder, Behaviour)
+  public:
+    std::shared_ptr<TestConfig> config;
+    static void describe(ClassBuilder<ConfigHolder>& c) { c.field("config", &ConfigHolder::config); }
+};
+CG_DEFINE_CLASS(ConfigHolder)
+
+TEST_F(ResourceLoaderTest, DataAssetsSaveTheirFieldsAndRestoreIntoRunTimeCopies) {
+    writeContent();
+    load();
+    auto stored = ResourceLoader::getDataAsset<TestConfig>("Plain");
+    Archive archive = stored->getArchive();
+    EXPECT_EQ(archive.get<std::string>("prefabName"), "Plain");
+    EXPECT_EQ(archive.get<int>("value"), 4);
+
+    // A holder's record carries the asset's record; restoring makes a run-time copy of the stored
+    // asset of that name and restores the copy.
+    ConfigHolder& holder = makeObject().addBehaviour<ConfigHolder>();
+    holder.config = stored;
+    Archive saved = getBaseArchive(holder);
+    Archive nested = *saved.get<Archive>("config");
+    nested.Add("value", ArchiveValue("9"));
+    saved.Add("config", ArchiveValue(nested));
+    ConfigHolder& restored = makeObject().addBehaviour<ConfigHolder>();
+    initializeByBaseArchive(restored, saved);
+    ASSERT_NE(restored.config, nullptr);
+    EXPECT_NE(restored.config, stored);
+    EXPECT_FALSE(restored.config->IsPersistent());
+    EXPECT_EQ(restored.config->value, 9);
+    EXPECT_EQ(restored.config->prefabName, "Plain");
+
+    // The stored asset itself is never changed from a record.
+    EXPECT_THROW(stored->initializeByArchive(nested), GameError);
+    EXPECT_EQ(stored->value, 4);
 }
 
 }  // namespace
