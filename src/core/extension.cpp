@@ -20,6 +20,7 @@ void Extension::describe(ClassBuilder<Extension>& c) {
     c.privateField("isReload", &Extension::isReload)
         .privateField("nameInGame", &Extension::nameInGame)
         .privateField("introduction", &Extension::introduction)
+        .privateField("introductionParts", &Extension::introductionParts)
         .privateField("editorAnnotation", &Extension::editorAnnotation)
         .privateField("existingTime", &Extension::existingTime)
         .privateField("appearanceTrans", &Extension::appearanceTrans)

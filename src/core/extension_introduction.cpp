@@ -5,8 +5,7 @@
 namespace cg {
 
 void Extension::describeIntroduction(ClassBuilder<Extension>& c) {
-    c.privateField("introductionParts", &Extension::introductionParts)
-        .property("RealIntroduction", &Extension::RealIntroduction)
+    c.property("RealIntroduction", &Extension::RealIntroduction)
         .property("RealIntroductionWithColor", &Extension::RealIntroductionWithColor);
 }
 
