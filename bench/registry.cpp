@@ -26,9 +26,7 @@ class BenchPiece : public Entity {
   public:
     int attackValue = 0;
     Entity* getOneUpLevelPrefab(int) override { return nullptr; }
-    static void describe(ClassBuilder<BenchPiece>& c) {
-        c.field("attackValue", &BenchPiece::attackValue);
-    }
+    static void describe(ClassBuilder<BenchPiece>& c) { c.field("attackValue", &BenchPiece::attackValue); }
 };
 CG_DEFINE_CLASS(BenchPiece)
 
