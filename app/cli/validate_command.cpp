@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/resource_loader.h"
 #include "game/game_classes.h"
+#include "platform/error.h"
 #include "platform/content_directories.h"
 #include "platform/content_validation.h"
 
@@ -25,6 +27,17 @@ void addValidateCommand(CLI::App& app) {
         ClassRegistry classes;
         registerGameClasses(classes);
         int code = validateContent(classes, dirs, std::cout);
+        if (code == 0) {
+            // Clean files can still disagree as a whole (two keywords with one word): building the
+            // registry the way the game does finds that.
+            try {
+                ResourceLoader::initialize(classes, dirs);
+                ResourceLoader::shutdown();
+            } catch (const GameError& e) {
+                std::cout << "registry: " << e.what() << "\n";
+                code = 1;
+            }
+        }
         std::cout.flush();
         if (code != 0) throw CLI::RuntimeError(code);
     });
