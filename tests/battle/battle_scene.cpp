@@ -63,11 +63,12 @@ NotFloor& BattleSceneTest::card(const std::string& prefab, int slot) {
 
 void BattleSceneTest::record(EventEnums key, std::function<void(EventData&)> seen) {
     static const char identity = 0;
-    bc().GlobalGameEventsNotifier().addListener(key, 0, EventListener(nullptr, &identity, [this, key, seen](EventData& d) {
-        events.push_back(key);
-        if (seen) seen(d);
-        return Task{};
-    }));
+    bc().GlobalGameEventsNotifier().addListener(
+        key, 0, EventListener(nullptr, &identity, [this, key, seen](EventData& d) {
+            events.push_back(key);
+            if (seen) seen(d);
+            return Task{};
+        }));
 }
 
 }  // namespace cg::test

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "battle/battle_hooks.h"
+#include "battle/display/main_scene_ui.h"
 #include "battle/events/touch_event.h"
 #include "battle/floors_controller.h"
 #include "battle/handbook.h"
 #include "battle/not_floors_controller.h"
-#include "battle/display/main_scene_ui.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "support/error_text.h"
@@ -107,7 +107,8 @@ TEST_F(GridTest, OverlappingAuthoredPiecesTouchOnceAndTheSurvivorsShareOutTheCel
     BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage_Overlap");
     GameObject& root = ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine->activeScene());
     std::vector<TouchTypes> touches;
-    record(EventEnums::TouchEvent, [&](EventData& d) { touches.push_back(static_cast<TouchEvent&>(d).TouchType); });
+    record(EventEnums::TouchEvent,
+           [&](EventData& d) { touches.push_back(static_cast<TouchEvent&>(d).TouchType); });
     record(EventEnums::AfterTouchEvent);
     (void)root;
     frames(1);

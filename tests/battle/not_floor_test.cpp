@@ -25,8 +25,8 @@ class NotFloorTest : public BattleSceneTest {
 };
 
 TEST_F(NotFloorTest, NatureDownBlocking) {
-    // Knights do not block friends. Column 0: three Player pieces over an empty cell; column 1: the same over an enemy wall that
-    // cannot fall; column 2: the same over an enemy that can fall.
+    // Knights do not block friends. Column 0: three Player pieces over an empty cell; column 1: the same over
+    // an enemy wall that cannot fall; column 2: the same over an enemy that can fall.
     for (int x = 0; x < 3; ++x)
         for (int y = 1; y <= 3; ++y) place("Knight", x, y);
     NotFloor& wall = place("Wall", 1, 0);
@@ -70,9 +70,11 @@ TEST_F(NotFloorTest, APowerChangeToZeroKillsThePieceAndShowsTheChange) {
     NotFloor& knight = place("Knight", 1, 1);
     ASSERT_EQ(knight.Power(), 3);
     std::vector<int> seenFresh;
-    record(EventEnums::DC_Power, [&](EventData& d) { seenFresh.push_back(static_cast<DataChangeEvent&>(d).FreshValue); });
+    record(EventEnums::DC_Power,
+           [&](EventData& d) { seenFresh.push_back(static_cast<DataChangeEvent&>(d).FreshValue); });
     bool deadNamedThePiece = false;
-    record(EventEnums::OnDead, [&](EventData& d) { deadNamedThePiece = static_cast<DeadEvent&>(d).WhoDead.get() == &knight; });
+    record(EventEnums::OnDead,
+           [&](EventData& d) { deadNamedThePiece = static_cast<DeadEvent&>(d).WhoDead.get() == &knight; });
     Weak<NotFloor> ref = &knight;
     TaskHandle hit = knight.startTask(knight.addPower(nullptr, -5, true));
     EXPECT_EQ(knight.Power(), 0);
@@ -129,7 +131,8 @@ TEST_F(NotFloorTest, APlayerPieceThatGoesBackToTheStageDeckFreesItsCellFirstAndD
     BattleHooks::stageDeckButtonShake = [&] { ++shakes; };
     NotFloor& squire = place("Squire", 2, 1);
     bool cellFreeWhenAnnounced = false;
-    record(EventEnums::OnBackToStageDeck, [&](EventData&) { cellFreeWhenAnnounced = sc().getNotFloor(2, 1) == nullptr; });
+    record(EventEnums::OnBackToStageDeck,
+           [&](EventData&) { cellFreeWhenAnnounced = sc().getNotFloor(2, 1) == nullptr; });
     record(EventEnums::OnDead);
     squire.startTask(squire.addPower(nullptr, -2, false));
     settle();
@@ -184,7 +187,8 @@ TEST_F(NotFloorTest, DisplayedValues) {
 
 TEST_F(NotFloorTest, LevelTemplatesByNameAndBuiltVariants) {
     NotFloor& knight = place("Knight", 0, 0);
-    EXPECT_EQ(knight.getOneUpLevelPrefab(2), ResourceLoader::getPrefabNoWarning("Knight_Lv2")->component<NotFloor>());
+    EXPECT_EQ(knight.getOneUpLevelPrefab(2),
+              ResourceLoader::getPrefabNoWarning("Knight_Lv2")->component<NotFloor>());
     EXPECT_EQ(knight.getOneUpLevelPrefab(3), nullptr);
     EXPECT_EQ(knight.MaxLevel(), 2);
     EXPECT_FALSE(knight.IsFullLevel());
@@ -192,7 +196,8 @@ TEST_F(NotFloorTest, LevelTemplatesByNameAndBuiltVariants) {
     EXPECT_EQ(strong.Level(), 2);
     EXPECT_EQ(strong.Power(), 5);
     EXPECT_TRUE(strong.IsFullLevel());
-    EXPECT_EQ(strong.getOneUpLevelPrefab(1), ResourceLoader::getPrefabNoWarning("Knight")->component<NotFloor>());
+    EXPECT_EQ(strong.getOneUpLevelPrefab(1),
+              ResourceLoader::getPrefabNoWarning("Knight")->component<NotFloor>());
 
     NotFloor& mage = place("Mage", 2, 0);
     auto* third = dynamic_cast<NotFloor*>(mage.getOneUpLevelPrefab(3));
@@ -211,12 +216,13 @@ TEST_F(NotFloorTest, SavedRecordCarriesThePieceFieldsAndRestoresPower) {
     NotFloor& knight = place("Knight", 1, 2);
     knight.setPower(7);
     Archive saved = knight.getArchive();
-    for (const char* key : {"rarity", "power", "recoverPower", "camp", "isBackToStageDeck", "selfEnergyThisTurn",
-                            "ClickResistorCount", "IntroductionImagePrefabName", "gridPosition", "PrefabName",
-                            "existingTurnCountInBattlefield", "useTimes", "Abilities"})
+    for (const char* key :
+         {"rarity", "power", "recoverPower", "camp", "isBackToStageDeck", "selfEnergyThisTurn",
+          "ClickResistorCount", "IntroductionImagePrefabName", "gridPosition", "PrefabName",
+          "existingTurnCountInBattlefield", "useTimes", "Abilities"})
         EXPECT_NE(saved.find(key), nullptr) << key;
-    for (const char* key : {"powerFlotage", "changeStrategysWhenAddLevel_Entries", "levelText", "deadAudio", "tags",
-                            "receivePutSupporterCount"})
+    for (const char* key : {"powerFlotage", "changeStrategysWhenAddLevel_Entries", "levelText", "deadAudio",
+                            "tags", "receivePutSupporterCount"})
         EXPECT_EQ(saved.find(key), nullptr) << key;
     EXPECT_EQ(saved.get<std::string>("camp"), "Player");
 
