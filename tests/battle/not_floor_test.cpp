@@ -7,6 +7,7 @@
 #include "battle/level_variant_cache.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
+#include "events/game_controller.h"
 
 namespace cg::test {
 namespace {
@@ -230,6 +231,26 @@ TEST_F(NotFloorTest, SavedRecordCarriesThePieceFieldsAndRestoresPower) {
     EXPECT_EQ(copy.Power(), 7);
     EXPECT_EQ(copy.PowerText()->text, "7");
     EXPECT_EQ(copy.gridPosition, (Vec2i{1, 2}));
+}
+
+TEST_F(NotFloorTest, RecoverPowerLevelUpAndClickAreAnnounced) {
+    NotFloor& knight = place("Knight", 1, 2);
+    std::vector<std::string> heldDuringClick;
+    record(EventEnums::DC_RecoverPower);
+    record(EventEnums::DC_LevelUp);
+    record(EventEnums::ClickEvent,
+           [&](EventData&) { heldDuringClick = GameController::GC()->PlayerControlResistors(); });
+    knight.startTask(knight.addRecoverPower(nullptr, 2));
+    knight.startTask(knight.levelUp(1));
+    knight.startTask(knight.ClickCoroutine());
+    settle();
+    EXPECT_EQ(knight.RecoverPower(), 5);
+    EXPECT_EQ(knight.OriRecoverPower(), 3);
+    EXPECT_EQ(knight.Level(), 2);
+    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::DC_RecoverPower, EventEnums::DC_LevelUp,
+                                               EventEnums::ClickEvent}));
+    EXPECT_EQ(heldDuringClick, (std::vector<std::string>{knight.gameObject().name() + " ClickCoroutine"}));
+    EXPECT_TRUE(GameController::GC()->IsAllowPlayerControl());
 }
 
 TEST_F(NotFloorTest, TurnEndsCountInTheLocation) {
