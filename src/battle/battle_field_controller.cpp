@@ -118,12 +118,12 @@ void BattleFieldController::cleanPutEnergy() {
 }
 
 Task BattleFieldController::cleanPutEnergyTask() {
+    Weak<BattleFieldController> self = this;
     Weak<SceneController> sc = SceneController::SC();
     if (!sc) co_return;
     co_await sc->addPutEnergy(-sc->putEnergy);
-    if (!sc) co_return;
-    Weak<BattleFieldController> self = this;
-    if (self) setCopperCoin(copperCoin + sc->AddCopperValueWhenManualNextTurn());
+    if (!sc || !self) co_return;
+    setCopperCoin(copperCoin + sc->AddCopperValueWhenManualNextTurn());
 }
 
 void BattleFieldController::createAllForeverBlessings() {

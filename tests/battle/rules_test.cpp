@@ -13,6 +13,18 @@
 namespace cg::test {
 namespace {
 
+// An ability-like owner of a calculator: moves cost one less, never below 1.
+class Discount : public Behaviour {
+    CG_CLASS(Discount, Behaviour)
+  public:
+    int calls = 0;
+    void onCost(CalculateMoveEnergyCostData& data) {
+        ++calls;
+        if (data.Cost > 1) data.Cost -= 1;
+    }
+};
+CG_DEFINE_CLASS(Discount)
+
 class RulesTest : public BattleSceneTest {
   protected:
     RulesTest() { startBattle("Stage_Empty"); }
@@ -159,6 +171,20 @@ TEST_F(RulesTest, CalculatorsRunByAscendingOrderAndSeeEachOthersChanges) {
     gone.destroyGameObject();
     sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(1, 0));
     EXPECT_EQ(goneCalls, 0);
+}
+
+TEST_F(RulesTest, ABoundCalculatorRunsUntilItIsRemovedOrItsOwnerGoes) {
+    NotFloor& knight = place("Knight", 0, 0);
+    Discount& discount = makeObject("Relic").addBehaviour<Discount>();
+    Calculater bound = Calculater::bind<&Discount::onCost>(discount);
+    sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0, bound);
+    EXPECT_EQ(sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(2, 0)), 1);
+    sc().removeCalculater(EventEnums::CalculateMoveEnergyCost, 0,
+                          Calculater::bind<&Discount::onCost>(discount));
+    EXPECT_EQ(sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(2, 0)), 2);
+    sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0, bound);
+    Engine::get().destroyImmediate(discount.gameObject());
+    EXPECT_EQ(sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(2, 0)), 2);
 }
 
 TEST_F(RulesTest, PutEnergyChangesAnnounceAndTheLastOneEndsTheTurn) {
