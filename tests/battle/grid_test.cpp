@@ -89,6 +89,20 @@ TEST_F(GridTest, WritingASecondPieceIntoACellFailsAndNothingEmptiesIt) {
     EXPECT_EQ(sc().getNotFloor(1, 2), &a);
 }
 
+TEST_F(GridTest, AGeneratedFloorTakesItsCellUnderFloors) {
+    startBattle("Stage_Empty");
+    engine->destroyImmediate(floorAt(1, 1).gameObject());
+    EXPECT_EQ(sc().getFloor(1, 1), nullptr);
+    GridObject& made = sc().generateGridObjectToGrid(1, 1, "Floor");
+    EXPECT_EQ(sc().getFloor(1, 1), &made);
+    EXPECT_EQ(made.gameObject().parent(), sc().FloorsParentTrans());
+    EXPECT_EQ(made.Position(), (Vec2{1, 1}));
+    frames(1);
+    EXPECT_TRUE(made.IsReceivePut());
+    EXPECT_FALSE(made.gameObject().find("SelectFrame")->activeSelf());
+    EXPECT_THROW(sc().generateGridObjectToGrid(0, 0, "NoSuchTemplate"), GameError);
+}
+
 TEST_F(GridTest, SwitchingAColumnOffTwiceAddsOneIconAndOneEntry) {
     startBattle("Stage_Empty");
     FloorsController& fc = *FloorsController::single();
@@ -145,6 +159,57 @@ TEST_F(GridTest, ObjectOrderContinuesFromARestoredRecord) {
     EXPECT_EQ(bc().getAndAddObjectOrder(), next);
     NotFloor& later = place("Slime", 0, 0);
     EXPECT_EQ(later.gameObject().name(), "Slime" + std::to_string(next + 1));
+}
+
+TEST_F(GridTest, TheRootMakesOwnedBlessingsAndSavesBlessingsAndRelicsByTemplateName) {
+    BattleHooks::ownedForeverBlessings = [] {
+        return std::vector<std::pair<std::string, int>>{{"LuckyCoin", 2}};
+    };
+    std::vector<std::string> relics;
+    BattleHooks::addStartRelic = [&](const std::string& name) { relics.push_back(name); };
+    BattleFieldController::StartRelicPrefabName = "OldMap";
+    startBattle("Stage_Empty");
+    EXPECT_EQ(relics, (std::vector<std::string>{"OldMap"}));
+    EXPECT_EQ(bc().ForeverBlessingsTrans()->childCount(), 2u);
+    ResourceLoader::getPrefabNoWarning("OldMap")->instantiate(*bc().RelicsTrans());
+    bc().setCopperCoin(42);
+    Archive saved = bc().getArchive();
+    EXPECT_EQ(saved.get<std::vector<std::string>>("blessingPrefabNames"),
+              (std::vector<std::string>{"LuckyCoin", "LuckyCoin"}));
+    EXPECT_EQ(saved.get<std::vector<std::string>>("relicPrefabNames"), (std::vector<std::string>{"OldMap"}));
+    EXPECT_EQ(saved.get<int>("copperCoin"), 42);
+
+    for (GameObject* holder : {bc().ForeverBlessingsTrans(), bc().RelicsTrans()})
+        for (GameObject* child : holder->children()) engine->destroyImmediate(*child);
+    bc().initializeByArchive(saved);
+    EXPECT_EQ(bc().ForeverBlessingsTrans()->childCount(), 2u);
+    EXPECT_EQ(bc().RelicsTrans()->childCount(), 1u);
+    EXPECT_EQ(bc().CopperCoin(), 42);
+}
+
+TEST_F(GridTest, TheStageRecordCarriesItsControllersAndRestoresThemInOrder) {
+    startBattle("Stage_Empty");
+    FloorsController::single()->setColumnNoEnemyIcon(2);
+    NotFloorsController::single()->createCountFromTopAddOne("Slime");
+    NotFloorsController::single()->createCountFromTopAddOne("Slime");
+    sc().turnCount = 4;
+    Archive saved = sc().getArchive();
+    EXPECT_EQ(saved.get<std::string>("battlePhase"), "Continue");
+    EXPECT_EQ(saved.get<int>("turnCount"), 4);
+    EXPECT_NE(saved.find("FloorsController"), nullptr);
+    EXPECT_NE(saved.find("NotFloorsController"), nullptr);
+
+    FloorsController::single()->activeColumns = {0, 1, 2};
+    FloorsController::single()->noEnemyIconColumns.clear();
+    NotFloorsController::single()->notFloorsFromTopCreateCount.clear();
+    sc().turnCount = 0;
+    sc().initializeByArchive(saved);
+    EXPECT_EQ(sc().turnCount, 4);
+    EXPECT_EQ(FloorsController::single()->noEnemyIconColumns, (std::vector<int>{2}));
+    EXPECT_EQ(FloorsController::single()->activeColumns, (std::vector<int>{0, 1}));
+    EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCount("Slime"), 2);
+    EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCountThisWave("Slime"), 2);
+    EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCount("Rock"), 0);
 }
 
 TEST_F(GridTest, AFailedRestoreRemovesTheSnapshotAndReturnsToTheStart) {
