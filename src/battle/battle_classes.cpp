@@ -1,11 +1,19 @@
 #include "battle/battle_classes.h"
 
+#include "battle/battle_field_controller.h"
 #include "battle/display/flotage.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/player_hinter.h"
 #include "battle/display/ui.h"
 #include "battle/display/wave_change_hinter.h"
+#include "battle/events/late_class.h"
+#include "battle/floor.h"
+#include "battle/floors_controller.h"
+#include "battle/instantiate_stage.h"
+#include "battle/not_floor.h"
+#include "battle/not_floors_controller.h"
+#include "battle/scene_controller.h"
 
 namespace cg {
 
@@ -17,6 +25,20 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(Flotage::staticClass());
     registry.add(PlayerHinter::staticClass());
     registry.add(WaveChangeHinter::staticClass());
+
+    // The grid, its controllers and the battle root.
+    registry.add(GridObject::staticClass());
+    registry.add(Floor::staticClass());
+    registry.add(NotFloor::staticClass());
+    registry.add(SceneController::staticClass());
+    registry.add(FloorsController::staticClass());
+    registry.add(NotFloorsController::staticClass());
+    registry.add(BattleFieldController::staticClass());
+    registry.add(InstantiateStage::staticClass());
+    // Event records name these classes before they exist; now they do.
+    LateClass<NotFloor>::bind();
+    LateClass<Floor>::bind();
+    LateClass<GridObject>::bind();
 }
 
 }  // namespace cg

@@ -1,0 +1,140 @@
+// The put and move rules over a whole 6 x 8 battlefield: for every floor, may the card in hand
+// slot 0 be put there, and may a piece standing on the grid move there, each with three
+// calculators registered on its cost key. The hand and the drag input ask these for every floor
+// whenever a card or a piece is picked up.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "battle/battle_classes.h"
+#include "battle/battle_field_controller.h"
+#include "battle/events/calculate_move_energy_cost_data.h"
+#include "battle/events/calculate_put_energy_cost_data.h"
+#include "battle/floor.h"
+#include "battle/not_floor.h"
+#include "battle/scene_controller.h"
+#include "core/core_classes.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace {
+using namespace cg;
+namespace fs = std::filesystem;
+
+constexpr int kColumns = 6;
+constexpr int kRows = 8;
+
+void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+fs::path writeContent() {
+    fs::path dir = fs::temp_directory_path() / "cardgame_bench_rules";
+    fs::remove_all(dir);
+    write(dir / "Prefabs/Floor.json",
+          R"({"components": [{"class": "Floor", "prefabName": "Floor"}, {"class": "Collider"}]})");
+    write(
+        dir / "Prefabs/Entities/GridObject/NotFloors/Knight.json",
+        R"({"components": [{"class": "NotFloor", "prefabName": "Knight", "camp": "Player", "recoverPower": 3}]})");
+    write(
+        dir / "Prefabs/Entities/GridObject/NotFloors/Slime.json",
+        R"({"components": [{"class": "NotFloor", "prefabName": "Slime", "camp": "Enemy", "recoverPower": 2}]})");
+    std::string floors;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            floors += std::string(floors.empty() ? "" : ",") + R"({"template": "Floor", "position": [)" +
+                      std::to_string(x) + ", " + std::to_string(y) + "]}";
+    write(
+        dir / "Prefabs/Stage.json",
+        R"({"components": [{"class": "SceneController", "xColumn": 6, "yRow": 8, "putEnergy": 3, "moveEnergy": 5}],
+              "children": [{"name": "Floors", "components": [{"class": "FloorsController"}], "children": [)" +
+            floors + R"(]},
+                           {"name": "NotFloors", "components": [{"class": "NotFloorsController"}]}]})");
+    write(dir / "Prefabs/BattleRoot.json", R"({"components": [{"class": "BattleFieldController"}]})");
+    return dir;
+}
+
+class Battlefield {
+  public:
+    Battlefield() {
+        log::setConsoleLevel(log::Level::Error);
+        registerPlatformClasses(classes);
+        registerCoreClasses(classes);
+        registerBattleClasses(classes);
+        ResourceLoader::initialize(classes, {writeContent()});
+        engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
+        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage");
+        ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine.activeScene());
+        engine.tick();
+        SceneController& sc = *SceneController::SC();
+        // A third of the floors hold pieces of both camps.
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                if ((x + y) % 3 == 0) sc.generateGridObjectToGrid(x, y, (x + y) % 2 ? "Slime" : "Knight");
+        mover = sc.getNotFloor(0, 0);
+        GameObject& c = ResourceLoader::getPrefabNoWarning("Knight")->instantiate(engine.activeScene());
+        card = c.getBehaviour<NotFloor>();
+        card->setLocation(std::make_unique<NotFloorInCardsPanel>(0));
+        static const char ids[6] = {};
+        for (int i = 0; i < 3; ++i) {
+            sc.addCalculater(EventEnums::CalculatePutEnergyCost, i - 1,
+                             Calculater(nullptr, &ids[i], [](EventData& d) {
+                                 static_cast<CalculatePutEnergyCostData&>(d).Cost += 1;
+                             }));
+            sc.addCalculater(EventEnums::CalculateMoveEnergyCost, i - 1,
+                             Calculater(nullptr, &ids[3 + i], [](EventData& d) {
+                                 auto& data = static_cast<CalculateMoveEnergyCostData&>(d);
+                                 if (data.Cost > 1) data.Cost -= 1;
+                             }));
+        }
+        engine.tick();
+    }
+    ~Battlefield() {
+        for (GameObject* root : engine.activeScene().roots()) engine.destroyImmediate(*root);
+        BattleFieldController::SelectMap = nullptr;
+        ResourceLoader::shutdown();
+    }
+
+    Engine engine;
+    ClassRegistry classes;
+    NotFloor* card = nullptr;
+    NotFloor* mover = nullptr;
+};
+
+void BM_PutCheckEveryFloor(benchmark::State& state) {
+    Battlefield field;
+    SceneController& sc = *SceneController::SC();
+    for (auto _ : state)
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x) {
+                PutCardSuccessInfo answer = sc.isCardCanPutOnDestFloor(*field.card, *sc.getFloor(x, y));
+                benchmark::DoNotOptimize(answer.PutEnergyCost);
+            }
+    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_PutCheckEveryFloor);
+
+void BM_MoveCheckEveryFloor(benchmark::State& state) {
+    Battlefield field;
+    SceneController& sc = *SceneController::SC();
+    for (auto _ : state)
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x) {
+                MoveSuccessInfo answer = sc.isNotFloorCanMoveOnFloor(*field.mover, *sc.getFloor(x, y));
+                benchmark::DoNotOptimize(answer.MoveEnergyCost);
+                benchmark::DoNotOptimize(answer.IsSuccess());
+            }
+    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_MoveCheckEveryFloor);
+
+}  // namespace
+
+BENCHMARK_MAIN();

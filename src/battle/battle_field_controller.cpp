@@ -1,0 +1,213 @@
+#include "battle/battle_field_controller.h"
+
+#include "battle/battle_hooks.h"
+#include "battle/battle_links.h"
+#include "battle/display/main_scene_ui.h"
+#include "battle/display/player_hinter.h"
+#include "battle/scene_controller.h"
+#include "core/battle_context.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "persistence/game_archive_files.h"
+#include "platform/engine.h"
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace cg {
+
+CG_DEFINE_CLASS(BattleFieldController)
+
+void BattleFieldController::describe(ClassBuilder<BattleFieldController>& c) {
+    using B = BattleFieldController;
+    c.field("copperCoin", &B::copperCoin).field("objectOrder", &B::objectOrder);
+    c.property("CopperCoin", &B::CopperCoin, &B::setCopperCoin)
+        .property("ObjectOrder", &B::ObjectOrder)
+        .property("IsGuide", &B::IsGuide);
+    c.operation("letNextTurn", &B::letNextTurn)
+        .operation("cleanPutEnergy", &B::cleanPutEnergy)
+        .operation("Restart", &B::Restart)
+        .operation("SaveAndGoToMainMenu", &B::SaveAndGoToMainMenu);
+}
+
+void BattleFieldController::awake() {
+    bc = this;
+    BattleContext::getAndAddObjectOrder = [] { return bc ? bc->getAndAddObjectOrder() : 0; };
+    BattleLinks::globalGameEventsNotifier = []() -> CoroutineNotifier* {
+        return bc ? &bc->globalGameEventsNotifier : nullptr;
+    };
+    Extension::awake();
+    if (!IsReloadGame() && !gameObject().getBehaviourInChildren<SceneController>(true)) {
+        if (SelectMap)
+            SelectMap->instantiate(gameObject());
+        else
+            log::warn("no stage is chosen for the battle");
+        createAllForeverBlessings();
+        if (StartRelicPrefabName) {
+            if (BattleHooks::addStartRelic)
+                BattleHooks::addStartRelic(*StartRelicPrefabName);
+            else
+                log::warn("the start relic {} cannot be given: no relic panel", *StartRelicPrefabName);
+        }
+    }
+}
+
+void BattleFieldController::onDestroy() {
+    if (bc != this) return;
+    bc = nullptr;
+    BattleContext::getAndAddObjectOrder = nullptr;
+    BattleLinks::globalGameEventsNotifier = nullptr;
+}
+
+void BattleFieldController::start() {
+    if (ReloadFilePath) {
+        std::string path = *ReloadFilePath;
+        try {
+            if (SceneController* sc = gameObject().getBehaviourInChildren<SceneController>(true))
+                Engine::get().destroyImmediate(sc->gameObject());
+            if (!BattleHooks::restoreSnapshot) throw GameError("no snapshot restore is available");
+            BattleHooks::restoreSnapshot(*this, path);
+        } catch (const std::exception& e) {
+            log::warn("{}", e.what());
+            try {
+                GameArchiveFiles::cleanFile(GameArchiveFiles::BATTLEFIELD_FILE());
+            } catch (const std::exception& removal) {
+                log::warn("{}", removal.what());
+            }
+            if (BattleHooks::forceReturnToStart)
+                BattleHooks::forceReturnToStart("因未知原因,存档无法读取");
+            else
+                log::warn("因未知原因,存档无法读取");
+            return;
+        }
+    }
+    setCopperCoin(copperCoin);
+}
+
+GameObject& BattleFieldController::holder(const char* name) {
+    if (GameObject* h = gameObject().findChild(name)) return *h;
+    return gameObject().createChild(name);
+}
+
+GameObject* BattleFieldController::ForeverBlessingsTrans() {
+    return gameObject().findChild("ForeverBlessings");
+}
+
+GameObject* BattleFieldController::RelicsTrans() {
+    return gameObject().findChild("Relics");
+}
+
+void BattleFieldController::setCopperCoin(int value) {
+    copperCoin = value;
+    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showCopperCoin(copperCoin);
+}
+
+void BattleFieldController::hintPlayer(const std::string& text) {
+    PlayerHinter::hintPlayer(text);
+}
+
+void BattleFieldController::letNextTurn() {
+    if (SceneController* sc = SceneController::SC()) sc->startTask(sc->letNextTurn(), "letNextTurn");
+}
+
+void BattleFieldController::cleanPutEnergy() {
+    log::info("玩家清除放置力");
+    if (GameController* gc = GameController::GC())
+        gc->startCoroutineAndLock(cleanPutEnergyTask(), "BC.cleanPutEnergy");
+    else
+        startTask(cleanPutEnergyTask(), "BC.cleanPutEnergy");
+}
+
+Task BattleFieldController::cleanPutEnergyTask() {
+    Weak<BattleFieldController> self = this;
+    Weak<SceneController> sc = SceneController::SC();
+    if (!sc) co_return;
+    co_await sc->addPutEnergy(-sc->putEnergy);
+    if (!sc || !self) co_return;
+    setCopperCoin(copperCoin + sc->AddCopperValueWhenManualNextTurn());
+}
+
+void BattleFieldController::createAllForeverBlessings() {
+    if (!BattleHooks::ownedForeverBlessings) return;
+    for (const auto& [name, count] : BattleHooks::ownedForeverBlessings()) {
+        const Template* t = ResourceLoader::getPrefabNoWarning(name);
+        if (!t) {
+            log::warn("no template named {} for a forever blessing", name);
+            continue;
+        }
+        for (int i = 0; i < count; ++i) t->instantiate(holder("ForeverBlessings"));
+    }
+}
+
+void BattleFieldController::Restart() {
+    if (IsGuide()) {
+        if (BattleHooks::gotoGuide)
+            BattleHooks::gotoGuide(prefabName);
+        else
+            log::warn("Restart: no guide flow");
+        return;
+    }
+    // The scene flow reads these when the battle scene is built again.
+    SelectMap = nullptr;
+    ReloadFilePath = GameArchiveFiles::BATTLEFIELD_FIRSTTURN_FILE().string();
+    if (BattleHooks::reloadBattleScene)
+        BattleHooks::reloadBattleScene();
+    else
+        log::warn("Restart: no scene flow");
+}
+
+bool BattleFieldController::IsSnapshotSavedOnLeave() const {
+    SceneController* sc = gameObject().getBehaviourInChildren<SceneController>(true);
+    if (!sc) return false;
+    if (sc->battlePhase == BattlePhases::Fail) return false;
+    if (sc->battlePhase == BattlePhases::Win && sc->NextMapPrefabName().empty()) return false;
+    return !sc->isCannotSave;
+}
+
+void BattleFieldController::SaveAndGoToMainMenu() {
+    if (IsGuide()) {
+        if (BattleHooks::setLatestAchiveMapName) BattleHooks::setLatestAchiveMapName(prefabName);
+    } else if (IsSnapshotSavedOnLeave()) {
+        if (BattleHooks::saveBattlefieldArchiveToFile)
+            BattleHooks::saveBattlefieldArchiveToFile();
+        else
+            log::warn("SaveAndGoToMainMenu: no snapshot writer");
+    }
+    if (BattleHooks::gotoStartScene)
+        BattleHooks::gotoStartScene();
+    else
+        log::warn("SaveAndGoToMainMenu: no scene flow");
+}
+
+std::vector<std::string> BattleFieldController::childPrefabNames(GameObject* h) {
+    std::vector<std::string> names;
+    if (!h) return names;
+    for (GameObject* child : h->children())
+        if (Extension* e = child->getBehaviour<Extension>()) names.push_back(e->prefabName);
+    return names;
+}
+
+Archive BattleFieldController::getArchive() {
+    Archive archive = Extension::getArchive();
+    ArchiveValue::Sequence blessings, relics;
+    for (std::string& n : childPrefabNames(ForeverBlessingsTrans())) blessings.emplace_back(std::move(n));
+    for (std::string& n : childPrefabNames(RelicsTrans())) relics.emplace_back(std::move(n));
+    archive.Add("blessingPrefabNames", ArchiveValue(std::move(blessings)));
+    archive.Add("relicPrefabNames", ArchiveValue(std::move(relics)));
+    return archive;
+}
+
+void BattleFieldController::initializeByArchive(const Archive& archive) {
+    Extension::initializeByArchive(archive);
+    for (const char* key : {"blessingPrefabNames", "relicPrefabNames"}) {
+        auto names = archive.get<std::vector<std::string>>(key);
+        if (!names) continue;
+        const char* where = std::string_view(key) == "blessingPrefabNames" ? "ForeverBlessings" : "Relics";
+        for (const std::string& name : *names) {
+            const Template* t = ResourceLoader::getPrefabNoWarning(name);
+            if (!t) throw GameError("no template named " + name + " to restore under " + where);
+            t->instantiate(holder(where));
+        }
+    }
+}
+
+}  // namespace cg

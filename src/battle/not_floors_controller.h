@@ -1,0 +1,51 @@
+#pragma once
+// NotFloorsController (grid side): on the stage's "NotFloors"; owns the piece grid (one row more
+// than the floor grid: the waiting row y = yRow) and the per-template counts of pieces created
+// from the top.
+#include <deque>
+#include <map>
+#include <string>
+
+#include "battle/grid_table.h"
+#include "core/extension.h"
+
+namespace cg {
+
+class NotFloor;
+
+class NotFloorsController : public Extension {
+    CG_CLASS(NotFloorsController, Extension)
+  public:
+    std::map<std::string, int> notFloorsFromTopCreateCount;
+    std::map<std::string, int> notFloorsFromTopCreateCountThisWave;
+
+    static NotFloorsController* single() { return single_; }
+    static GridTable<NotFloor>& notFloors() { return notFloors_; }
+    // Template names that must enter next; kept for the whole process.
+    static std::deque<std::string>& nextReadyNFEENames() { return nextReadyNFEENames_; }
+
+    // Writing a piece into an occupied cell fails with "NotFloor已存在-x--y"; nullptr empties it.
+    static void setNotFloor(int x, int y, NotFloor* piece);
+    static void setNotFloor(Vec2i cell, NotFloor* piece) { setNotFloor(cell.x, cell.y, piece); }
+
+    int getNotFloorCreateCount(const std::string& templateName) const;
+    int getNotFloorCreateCountThisWave(const std::string& templateName) const;
+    void createCountFromTopAddOne(const std::string& templateName);
+
+    // Extension keys plus "notFloorsFromTopCreateCount".
+    Archive getArchive() override;
+    void initializeByArchive(const Archive& archive) override;
+
+    static void describe(ClassBuilder<NotFloorsController>& c);
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    static inline NotFloorsController* single_ = nullptr;
+    static inline GridTable<NotFloor> notFloors_;
+    static inline std::deque<std::string> nextReadyNFEENames_;
+};
+
+}  // namespace cg

@@ -1,0 +1,365 @@
+#include "battle/scene_controller.h"
+
+#include "battle/battle_field_controller.h"
+#include "battle/battle_hooks.h"
+#include "battle/battle_links.h"
+#include "battle/battle_tasks.h"
+#include "battle/display/main_scene_ui.h"
+#include "battle/events/touch_event.h"
+#include "battle/floor.h"
+#include "battle/floors_controller.h"
+#include "battle/handbook.h"
+#include "battle/not_floor.h"
+#include "battle/not_floors_controller.h"
+#include "core/battle_context.h"
+#include "core/resource_loader.h"
+#include "platform/clone.h"
+#include "platform/engine.h"
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace cg {
+
+CG_DEFINE_CLASS(SceneController)
+
+SceneController::SceneController() : randomValueGenerator(Random::freshSeed()) {}
+SceneController::~SceneController() {
+    if (singletonSceneController == this) singletonSceneController = nullptr;
+}
+
+void SceneController::describe(ClassBuilder<SceneController>& c) {
+    using S = SceneController;
+    c.privateField("xColumn", &S::xColumn)
+        .privateField("yRow", &S::yRow)
+        .privateField("cardsPanelSingle", &S::cardsPanelSingle)
+        .privateField("columnMessageIconsTrans", &S::columnMessageIconsTrans)
+        .privateField("enemyMaxTotalWorthEveryTurn", &S::enemyMaxTotalWorthEveryTurn)
+        .privateField("enemyMaxTotalWorthEveryTurn_AddPercentEveryWave",
+                      &S::enemyMaxTotalWorthEveryTurn_AddPercentEveryWave)
+        .privateField("isCannotSave", &S::isCannotSave)
+        .privateField("baseCard", &S::baseCard)
+        .privateField("silverCoinReward_Fail", &S::silverCoinReward_Fail)
+        .privateField("silverCoinReward_Win", &S::silverCoinReward_Win)
+        .field("moveEnergy", &S::moveEnergy)
+        .field("putEnergy", &S::putEnergy)
+        .field("maxPutEnergy", &S::maxPutEnergy)
+        .privateField("readyNFEE", &S::readyNFEE)
+        .privateField("readyEnemy", &S::readyEnemy)
+        .privateField("waves", &S::waves)
+        .privateField("boss", &S::boss)
+        .privateField("waveIntervalTurnCount", &S::waveIntervalTurnCount)
+        .privateField("mustNotFloorInInterval", &S::mustNotFloorInInterval)
+        .field("nowWaveIntervalTurnCount", &S::nowWaveIntervalTurnCount)
+        .field("currentWaveOrder", &S::currentWaveOrder)
+        .field("createdNotFloorCountAfter", &S::createdNotFloorCountAfter)
+        .field("createdNotFloorCountStart", &S::createdNotFloorCountStart)
+        .privateField("enemyPowerRisePercent", &S::enemyPowerRisePercent)
+        .privateField("enemyPowerRisePercentEveryWave", &S::enemyPowerRisePercentEveryWave)
+        .privateField("dragging", &S::dragging)
+        .privateField("dragPutSupporterCount", &S::dragPutSupporterCount)
+        .field("turnCount", &S::turnCount)
+        .field("isBossAppear", &S::isBossAppear)
+        .field("copperReward", &S::copperReward)
+        .privateField("finalEnemyAppearTurnOrder", &S::finalEnemyAppearTurnOrder)
+        .privateField("putEnergyCopperValue", &S::putEnergyCopperValue)
+        .privateField("wave0EnemyTurnCount", &S::wave0EnemyTurnCount)
+        .field("battlePhase", &S::battlePhase)
+        .privateField("isNextTurnCoroExisting", &S::isNextTurnCoroExisting)
+        .privateField("costSilverToRiviveChanceCount", &S::costSilverToRiviveChanceCount);
+    c.property("PutEnergy", &S::PutEnergy, &S::setPutEnergy)
+        .property("MoveEnergy", &S::MoveEnergy, &S::setMoveEnergy)
+        .property("MaxPutEnergy", &S::MaxPutEnergy, &S::setMaxPutEnergy)
+        .property("PutEnergyCopperValue", &S::PutEnergyCopperValue, &S::setPutEnergyCopperValue)
+        .property("DragPutSupporterCount", &S::DragPutSupporterCount, &S::setDragPutSupporterCount)
+        .property("IsCanDragPut", &S::IsCanDragPut)
+        .property("FloorCount", &S::FloorCount)
+        .property("NotFloorCount", &S::NotFloorCount)
+        .property("WaveCount", &S::WaveCount)
+        .property("SurplusWaveCount", &S::SurplusWaveCount)
+        .property("CurrentEnemyCount", &S::CurrentEnemyCount)
+        .property("CurrentEnemyRoleCount", &S::CurrentEnemyRoleCount)
+        .property("CreatedNotFloorCount", &S::CreatedNotFloorCount)
+        .property("IsThisStageHaveBoss", &S::IsThisStageHaveBoss)
+        .property("AddCopperValueWhenManualNextTurn", &S::AddCopperValueWhenManualNextTurn)
+        .property("EnterCount", &S::EnterCount, &S::setEnterCount)
+        .property("SilverCoinReward_Fail", &S::SilverCoinReward_Fail, &S::setSilverCoinReward_Fail)
+        .property("SilverCoinReward_Win", &S::SilverCoinReward_Win, &S::setSilverCoinReward_Win);
+    c.operation("gameStart", &S::gameStart).operation("recovePutEnergy", &S::recovePutEnergy);
+}
+
+void SceneController::awake() {
+    Extension::awake();
+    randomValueGenerator.reseed(Random::freshSeed());
+    singletonSceneController = this;
+    BattleContext::turnCount = [] {
+        return singletonSceneController ? singletonSceneController->turnCount : 0;
+    };
+    BattleLinks::battlePhase = [] {
+        return singletonSceneController ? singletonSceneController->battlePhase : BattlePhases::Continue;
+    };
+    BattleLinks::hasCurrentWave = [] {
+        return singletonSceneController && singletonSceneController->CurrentWave() != nullptr;
+    };
+    BattleLinks::logicLeaveGrid = [](Extension& piece) {
+        if (auto* p = dynamic_cast<NotFloor*>(&piece)) p->logicLeaveGrid();
+    };
+    BattleLinks::fadeOut = [](Extension& piece) -> Task {
+        if (auto* p = dynamic_cast<NotFloor*>(&piece)) return p->fadeOut();
+        return Task{};
+    };
+}
+
+void SceneController::onDestroy() {
+    if (singletonSceneController != this) return;
+    singletonSceneController = nullptr;
+    BattleContext::turnCount = nullptr;
+    BattleLinks::battlePhase = nullptr;
+    BattleLinks::hasCurrentWave = nullptr;
+    BattleLinks::logicLeaveGrid = nullptr;
+    BattleLinks::fadeOut = nullptr;
+}
+
+void SceneController::start() {
+    // HUD refresh.
+    setMoveEnergy(moveEnergy);
+    setPutEnergy(putEnergy);
+    setPutEnergy(putEnergy);
+    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showAllWaveCount(WaveCount());
+
+    // Each battle works on its own copies of the authored waves.
+    std::vector<std::shared_ptr<Asset>> copies;
+    copies.reserve(waves.size());
+    for (const auto& wave : waves) copies.push_back(wave ? wave->clone() : nullptr);
+    waves = std::move(copies);
+
+    if (!BattleFieldController::IsReloadGame()) {
+        createdNotFloorCountStart = FloorCount() - NotFloorCount();
+        if (GameObject* holder = NotFloorsParentTrans()) {
+            std::vector<Weak<NotFloor>> authored;
+            for (GameObject* child : holder->children())
+                if (NotFloor* piece = child->getBehaviour<NotFloor>()) authored.emplace_back(piece);
+            for (const Weak<NotFloor>& ref : authored) {
+                NotFloor* piece = ref.get();
+                if (!piece || piece->IsThisDestroyed()) continue;
+                if (!piece->gameObject().activeSelf()) {
+                    piece->destroyGameObject();
+                    continue;
+                }
+                Vec2i cell = piece->IntPosition();
+                if (NotFloor* other = getNotFloor(cell); other && other != piece) {
+                    startTask(startTouchAuthoredOverlap(other, piece), "notFloorOverlap");
+                } else {
+                    piece->setLocation(std::make_unique<NotFloorInBattleField>());
+                    piece->logicEnterGrid(cell);
+                }
+                Handbook::ensureEntry(*piece);
+            }
+        }
+    }
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        if (GameObject* closer = ui->PanelCloserIns()) closer->broadcast("closeAllPanels");
+}
+
+Task SceneController::startTouchAuthoredOverlap(Weak<NotFloor> onCell, Weak<NotFloor> arriving) {
+    if (BattleHooks::notFloorOverlap) {
+        if (onCell && arriving) co_await BattleHooks::notFloorOverlap(*onCell, *arriving);
+        co_return;
+    }
+    // Without the turn cycle's own overlap: touch once, then the survivors share out the cell,
+    // the piece already there first; a second survivor is pushed to the nearest vacant floor.
+    if (!onCell || !arriving) co_return;
+    Vec2i cell = arriving->IntPosition();
+    auto touch = std::make_shared<TouchEvent>();
+    touch->Toucher1 = arriving.get();
+    touch->Toucher2 = onCell.get();
+    touch->TouchType = TouchTypes::Other;
+    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
+    co_await BattleTasks::notify(EventEnums::AfterTouchEvent, touch);
+    for (const Weak<NotFloor>& ref : {onCell, arriving}) {
+        NotFloor* piece = ref.get();
+        if (!piece || piece->IsThisDestroyed() || !piece->IsInBattleField()) continue;
+        NotFloor* there = getNotFloor(cell);
+        if (there == piece) continue;
+        piece->setLocation(std::make_unique<NotFloorInBattleField>());
+        if (!there || there->IsThisDestroyed()) {
+            piece->logicEnterGrid(cell);
+        } else {
+            piece->gridPosition = cell;
+            co_await piece->randomMoveToAnotherVacantFloor(99);
+        }
+    }
+}
+
+int SceneController::FloorCount() const {
+    GameObject* f = FloorsParentTrans();
+    return f ? static_cast<int>(f->childCount()) : 0;
+}
+
+int SceneController::NotFloorCount() const {
+    GameObject* n = NotFloorsParentTrans();
+    return n ? static_cast<int>(n->childCount()) : 0;
+}
+
+std::vector<int> SceneController::ColumnOrders() const {
+    std::vector<int> out;
+    for (int x = 0; x < xColumn; ++x) out.push_back(x);
+    return out;
+}
+
+std::vector<int> SceneController::ActiveColumnsCopy() const {
+    FloorsController* fc = FloorsController::single();
+    return fc ? fc->ActiveColumnsCopy() : std::vector<int>{};
+}
+
+std::shared_ptr<Asset> SceneController::CurrentWave() const {
+    if (currentWaveOrder >= 1 && currentWaveOrder <= WaveCount())
+        return waves[static_cast<std::size_t>(currentWaveOrder - 1)];
+    return nullptr;
+}
+
+int SceneController::CurrentEnemyCount() const {
+    int n = 0;
+    if (GameObject* holder = NotFloorsParentTrans())
+        for (GameObject* child : holder->children())
+            if (NotFloor* p = child->getBehaviour<NotFloor>(); p && p->IsEnemy()) ++n;
+    return n;
+}
+
+int SceneController::CurrentEnemyRoleCount() const {
+    int n = 0;
+    if (GameObject* holder = NotFloorsParentTrans())
+        for (GameObject* child : holder->children())
+            if (NotFloor* p = child->getBehaviour<NotFloor>();
+                p && p->IsEnemy() && p->isTagsHave(NotFloorTags::Role))
+                ++n;
+    return n;
+}
+
+CoroutineNotifier* SceneController::GlobalGameEventsNotifier() const {
+    BattleFieldController* bc = BattleFieldController::BC();
+    return bc ? &bc->GlobalGameEventsNotifier() : nullptr;
+}
+
+Floor* SceneController::getFloor(int x, int y) const {
+    return FloorsController::floors().get(x, y);
+}
+
+NotFloor* SceneController::getNotFloor(int x, int y) const {
+    return NotFloorsController::notFloors().get(x, y);
+}
+
+std::vector<Floor*> SceneController::getFloorRow(int y) const {
+    std::vector<Floor*> out;
+    for (int x = 0; x < xColumn; ++x) out.push_back(getFloor(x, y));
+    return out;
+}
+
+std::vector<NotFloor*> SceneController::getNotFloorRow(int y) const {
+    std::vector<NotFloor*> out;
+    for (int x = 0; x < xColumn; ++x) out.push_back(getNotFloor(x, y));
+    return out;
+}
+
+std::vector<Floor*> SceneController::getFloorColumn(int x) const {
+    std::vector<Floor*> out;
+    for (int y = 0; y < yRow; ++y) out.push_back(getFloor(x, y));
+    return out;
+}
+
+std::vector<NotFloor*> SceneController::getNotFloorColumn(int x) const {
+    std::vector<NotFloor*> out;
+    for (int y = 0; y < yRow; ++y) out.push_back(getNotFloor(x, y));
+    return out;
+}
+
+GridObject* SceneController::getByGameObjectName(std::string_view name) const {
+    if (GameObject* floors = FloorsParentTrans())
+        if (GameObject* child = floors->findChild(name))
+            if (Floor* f = child->getBehaviour<Floor>()) return f;
+    std::vector<GameObject*> holders{NotFloorsParentTrans()};
+    if (BattleHooks::cardPiles)
+        for (GameObject* pile : BattleHooks::cardPiles()) holders.push_back(pile);
+    for (GameObject* holder : holders) {
+        if (!holder) continue;
+        if (GameObject* child = holder->findChild(name))
+            if (NotFloor* p = child->getBehaviour<NotFloor>()) return p;
+    }
+    return nullptr;
+}
+
+GridObject& SceneController::generateGridObjectToGrid(Vec2i cell, const Template& prefab) {
+    GameObject& object = prefab.instantiate(Engine::get().activeScene());
+    GridObject* g = object.getBehaviour<GridObject>();
+    if (!g) {
+        Engine::get().destroyImmediate(object);
+        throw GameError("the template " + prefab.name() + " carries no grid object");
+    }
+    g->enterAndSetToGrid(cell);
+    return *g;
+}
+
+GridObject& SceneController::generateGridObjectToGrid(Vec2i cell, std::string_view templateName) {
+    const Template* prefab = ResourceLoader::getPrefabNoWarning(templateName);
+    if (!prefab) throw GameError("no template named " + std::string(templateName));
+    return generateGridObjectToGrid(cell, *prefab);
+}
+
+GridObject& SceneController::generateAndInitialize(Vec2i cell, const Template& prefab,
+                                                   const Archive& archive) {
+    GridObject& g = generateGridObjectToGrid(cell, prefab);
+    g.initializeByArchive(archive);
+    return g;
+}
+
+GridObject& SceneController::generateAndInitialize(Vec2i cell, std::string_view templateName,
+                                                   const Archive& archive) {
+    GridObject& g = generateGridObjectToGrid(cell, templateName);
+    g.initializeByArchive(archive);
+    return g;
+}
+
+Task SceneController::letNextTurn() {
+    if (!BattleHooks::letNextTurn) {
+        log::warn("letNextTurn: the turn cycle is not there");
+        co_return;
+    }
+    co_await BattleHooks::letNextTurn(*this);
+}
+
+void SceneController::gameStart() {
+    startTask(gameStartCoro(), "gameStartCoro");
+}
+
+Task SceneController::gameStartCoro() {
+    if (!BattleHooks::gameStartCoro) {
+        log::warn("gameStartCoro: the turn cycle is not there");
+        co_return;
+    }
+    co_await BattleHooks::gameStartCoro(*this);
+}
+
+Archive SceneController::getArchive() {
+    Archive archive = Extension::getArchive();
+    if (BattleHooks::cardsPanelArchive)
+        archive.Add("CardsPanel", ArchiveValue(BattleHooks::cardsPanelArchive()));
+    if (FloorsController* fc = FloorsController::single())
+        archive.Add("FloorsController", ArchiveValue(fc->getArchive()));
+    if (NotFloorsController* nc = NotFloorsController::single())
+        archive.Add("NotFloorsController", ArchiveValue(nc->getArchive()));
+    return archive;
+}
+
+void SceneController::initializeByArchive(const Archive& archive) {
+    Extension::initializeByArchive(archive);
+    if (auto name = archive.get<std::string>("PrefabName")) prefabName = *name;
+    if (const ArchiveValue* hand = archive.find("CardsPanel"); hand && BattleHooks::cardsPanelRestore)
+        BattleHooks::cardsPanelRestore(Archive::readArchive(*hand));
+    if (const ArchiveValue* f = archive.find("FloorsController"))
+        if (FloorsController* fc = FloorsController::single())
+            fc->initializeByArchive(Archive::readArchive(*f));
+    if (const ArchiveValue* n = archive.find("NotFloorsController"))
+        if (NotFloorsController* nc = NotFloorsController::single())
+            nc->initializeByArchive(Archive::readArchive(*n));
+}
+
+}  // namespace cg

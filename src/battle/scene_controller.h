@@ -1,0 +1,204 @@
+#pragma once
+// SceneController: the battle scene controller on the stage. It holds the stage's authored
+// numbers (grid size, energies, waves, rewards), answers grid queries over the floor grid and
+// the piece grid, generates grid objects, owns the calculators, and decides whether a card may
+// be put or a piece moved (the put and move rules with the two energies).
+//
+// The stage's children: "Floors" (FloorsController and every Floor), "NotFloors"
+// (NotFloorsController and every piece on the battlefield) and "GameIntroductions".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/rules/calculaters.h"
+#include "battle/rules/move_success_info.h"
+#include "battle/rules/put_card_success_info.h"
+#include "core/enums/battle_phases.h"
+#include "core/extension.h"
+#include "platform/asset.h"
+#include "platform/prefab_ref.h"
+#include "platform/random.h"
+
+namespace cg {
+
+class BattleFieldController;
+class CoroutineNotifier;
+class Floor;
+class NotFloor;
+class GridObject;
+
+class SceneController : public Extension {
+    CG_CLASS(SceneController, Extension)
+  public:
+    SceneController();
+    ~SceneController() override;
+
+    // Authored numbers of the stage (declaration order).
+    int xColumn = 0;
+    int yRow = 0;
+    Weak<GameObject> cardsPanelSingle;  // the hand's scene object (the hand is built elsewhere)
+    Weak<GameObject> columnMessageIconsTrans;
+    int enemyMaxTotalWorthEveryTurn = 0;
+    float enemyMaxTotalWorthEveryTurn_AddPercentEveryWave = 0;
+    bool isCannotSave = false;
+    PrefabRef<NotFloor> baseCard;
+    int silverCoinReward_Fail = 100;
+    int silverCoinReward_Win = 100;
+    int moveEnergy = 0;
+    int putEnergy = 0;
+    int maxPutEnergy = 1;
+    std::shared_ptr<Asset> readyNFEE;
+    std::shared_ptr<Asset> readyEnemy;
+    std::vector<std::shared_ptr<Asset>> waves;
+    PrefabRef<NotFloor> boss;
+    int waveIntervalTurnCount = 0;
+    std::vector<PrefabRef<NotFloor>> mustNotFloorInInterval;
+    int nowWaveIntervalTurnCount = 3;
+    int currentWaveOrder = 0;
+    int createdNotFloorCountAfter = 0;
+    int createdNotFloorCountStart = 0;
+    float enemyPowerRisePercent = 0.1f;
+    float enemyPowerRisePercentEveryWave = 0.1f;
+    Weak<NotFloor> dragging;
+    int dragPutSupporterCount = 0;
+    int turnCount = -1;
+    bool isBossAppear = false;
+    int copperReward = 100;
+    int finalEnemyAppearTurnOrder = 0;
+    int putEnergyCopperValue = 5;
+    int wave0EnemyTurnCount = 0;
+    BattlePhases battlePhase = BattlePhases::Continue;
+    bool isNextTurnCoroExisting = false;
+    int costSilverToRiviveChanceCount = 0;
+
+    // The live controller, or nullptr.
+    static SceneController* SC() { return singletonSceneController; }
+
+    Random& RandomValueGenerator() { return randomValueGenerator; }
+    Calculaters& CalculatersMap() { return calculaters; }
+
+    // Children of the stage and counts.
+    GameObject* FloorsParentTrans() const { return gameObject().findChild("Floors"); }
+    GameObject* NotFloorsParentTrans() const { return gameObject().findChild("NotFloors"); }
+    GameObject* GameIntroductions() const { return gameObject().findChild("GameIntroductions"); }
+    int FloorCount() const;
+    int NotFloorCount() const;
+    std::vector<int> ColumnOrders() const;
+    std::vector<int> ActiveColumnsCopy() const;
+    int WaveCount() const { return static_cast<int>(waves.size()); }
+    int SurplusWaveCount() const { return std::max(0, WaveCount() + 1 - currentWaveOrder); }
+    std::shared_ptr<Asset> CurrentWave() const;
+    std::shared_ptr<Asset> FinalWave() const { return waves.empty() ? nullptr : waves.back(); }
+    int CurrentEnemyCount() const;
+    int CurrentEnemyRoleCount() const;
+    int CreatedNotFloorCount() const { return createdNotFloorCountStart + createdNotFloorCountAfter; }
+    bool IsThisStageHaveBoss() const { return static_cast<bool>(boss); }
+    bool IsCanDragPut() const { return dragPutSupporterCount > 0; }
+    int DragPutSupporterCount() const { return dragPutSupporterCount; }
+    void setDragPutSupporterCount(int value) { dragPutSupporterCount = value; }
+    int AddCopperValueWhenManualNextTurn() const { return putEnergyCopperValue * putEnergy; }
+    CoroutineNotifier* GlobalGameEventsNotifier() const;
+
+    // Grid queries: nothing outside the grids, never a failure.
+    Floor* getFloor(int x, int y) const;
+    Floor* getFloor(Vec2i cell) const { return getFloor(cell.x, cell.y); }
+    NotFloor* getNotFloor(int x, int y) const;
+    NotFloor* getNotFloor(Vec2i cell) const { return getNotFloor(cell.x, cell.y); }
+    std::vector<Floor*> getFloorRow(int y) const;
+    std::vector<NotFloor*> getNotFloorRow(int y) const;
+    std::vector<Floor*> getFloorColumn(int x) const;
+    std::vector<NotFloor*> getNotFloorColumn(int x) const;
+    bool isHaveGrid(Vec2i cell) const {
+        return cell.x >= 0 && cell.x < xColumn && cell.y >= 0 && cell.y < yRow;
+    }
+    // A floor under "Floors", else a piece under "NotFloors", the deck, the draw pile and the
+    // discard pile, by its scene object name.
+    GridObject* getByGameObjectName(std::string_view name) const;
+
+    // Generation: instantiate the template at the scene root, then let it enter the grid.
+    GridObject& generateGridObjectToGrid(Vec2i cell, const Template& prefab);
+    GridObject& generateGridObjectToGrid(int x, int y, const Template& prefab) {
+        return generateGridObjectToGrid(Vec2i{x, y}, prefab);
+    }
+    GridObject& generateGridObjectToGrid(Vec2i cell, std::string_view templateName);
+    GridObject& generateGridObjectToGrid(int x, int y, std::string_view templateName) {
+        return generateGridObjectToGrid(Vec2i{x, y}, templateName);
+    }
+    GridObject& generateAndInitialize(Vec2i cell, const Template& prefab, const Archive& archive);
+    GridObject& generateAndInitialize(int x, int y, const Template& prefab, const Archive& archive) {
+        return generateAndInitialize(Vec2i{x, y}, prefab, archive);
+    }
+    GridObject& generateAndInitialize(Vec2i cell, std::string_view templateName, const Archive& archive);
+    GridObject& generateAndInitialize(int x, int y, std::string_view templateName, const Archive& archive) {
+        return generateAndInitialize(Vec2i{x, y}, templateName, archive);
+    }
+
+    // Put and move rules.
+    PutCardSuccessInfo isCardCanPutOnDestFloor(NotFloor& card, Floor& dest);
+    PutCardSuccessInfo isNotFloorCanPutOnFloor_HintIfFail(NotFloor& card, Floor& dest);
+    int moveEnergyCostWhenPut(NotFloor&, Floor&) const { return 0; }
+    MoveSuccessInfo isNotFloorCanMoveOnFloor(NotFloor& piece, Floor& dest);
+    int moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& dest);
+
+    // Calculators.
+    void addCalculater(EventEnums key, int order, Calculater callback) {
+        calculaters.add(key, order, std::move(callback));
+    }
+    void removeCalculater(EventEnums key, int order, const Calculater& callback) {
+        calculaters.remove(key, order, callback);
+    }
+    void notifyCalculater(EventEnums key, EventData& record) { calculaters.notify(key, record); }
+
+    // Energies.
+    int PutEnergy() const { return putEnergy; }
+    void setPutEnergy(int value);
+    int MoveEnergy() const { return moveEnergy; }
+    void setMoveEnergy(int value);
+    int MaxPutEnergy() const { return maxPutEnergy; }
+    void setMaxPutEnergy(int value) { maxPutEnergy = value; }
+    void addMaxPutEnergy(int n);
+    void recovePutEnergy() { setPutEnergy(maxPutEnergy); }
+    Task addPutEnergy(int n);
+    int PutEnergyCopperValue() const { return putEnergyCopperValue; }
+    void setPutEnergyCopperValue(int value);
+
+    // The turn cycle and the battle start (built with the turn cycle; hooks until then).
+    Task letNextTurn();
+    void gameStart();
+
+    // Virtual operations of the mode controllers.
+    virtual int EnterCount() const { return 0; }
+    virtual void setEnterCount(int) {}
+    virtual BattleFieldController* getMapStageUI() { return nullptr; }
+    virtual int SilverCoinReward_Fail() const { return silverCoinReward_Fail; }
+    virtual void setSilverCoinReward_Fail(int value) { silverCoinReward_Fail = value; }
+    // The next map a rogue controller names; nothing for every other kind of controller.
+    virtual std::string NextMapPrefabName() const { return {}; }
+    virtual int SilverCoinReward_Win() const { return silverCoinReward_Win; }
+    virtual void setSilverCoinReward_Win(int value) { silverCoinReward_Win = value; }
+
+    // Extension keys plus "CardsPanel", "FloorsController" and "NotFloorsController".
+    Archive getArchive() override;
+    void initializeByArchive(const Archive& archive) override;
+
+    static void describe(ClassBuilder<SceneController>& c);
+
+  protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    // The stage keeps its template's scene object name.
+    void setGameObjectName() override {}
+    virtual Task gameStartCoro();
+    virtual void handleDataOnWin() {}
+    virtual void handleDataOnFail() {}
+
+  private:
+    Task startTouchAuthoredOverlap(Weak<NotFloor> onCell, Weak<NotFloor> arriving);
+
+    static inline SceneController* singletonSceneController = nullptr;
+    Random randomValueGenerator;
+    Calculaters calculaters;
+};
+
+}  // namespace cg

@@ -1,0 +1,103 @@
+// SceneController: the put and move rules and the two energies.
+#include "battle/battle_tasks.h"
+#include "battle/display/main_scene_ui.h"
+#include "battle/events/calculate_move_energy_cost_data.h"
+#include "battle/events/calculate_put_energy_cost_data.h"
+#include "battle/events/global_value_change.h"
+#include "battle/floor.h"
+#include "battle/not_floor.h"
+#include "battle/scene_controller.h"
+#include "core/utility_directions.h"
+
+namespace cg {
+
+PutCardSuccessInfo SceneController::isCardCanPutOnDestFloor(NotFloor& card, Floor& dest) {
+    NotFloor* occupant = getNotFloor(dest.gridPosition);
+    CalculatePutEnergyCostData data;
+    PutCardSuccessInfo& info = data.SuccessInfo;
+    info.IsDestFloorReceivePut = dest.ReceivePutSupporterCount() > 0;
+    info.IsDestNotFloorReceivePut = !occupant || occupant->ReceivePutSupporterCount() > 0;
+    int order = card.CardGridOrder();
+    info.IsCardMovable = card.isMoveable || order == dest.gridPosition.x;
+    if (occupant && card.IsPlayerFollower() && occupant->IsPlayerFollower()) {
+        info.OtherReason = false;
+        info.message = "通常不能放置在己方棋子上";
+    }
+    data.PutWho = &card;
+    data.CardGridOrder = order;
+    data.Dest = &dest;
+    data.Cost = card.costPutEnergyOnPut;
+    notifyCalculater(EventEnums::CalculatePutEnergyCost, data);
+    info.MoveEnergyCost = 0;
+    info.PutEnergyCost = data.Cost;
+    info.IsPutEnergyEnough = putEnergy >= data.Cost;
+    info.IsMoveEnergyEnough = moveEnergy >= 0;
+    return info;
+}
+
+PutCardSuccessInfo SceneController::isNotFloorCanPutOnFloor_HintIfFail(NotFloor& card, Floor& dest) {
+    PutCardSuccessInfo info = isCardCanPutOnDestFloor(card, dest);
+    info.hintPlayerIfFail();
+    return info;
+}
+
+MoveSuccessInfo SceneController::isNotFloorCanMoveOnFloor(NotFloor& piece, Floor& dest) {
+    NotFloor* occupant = getNotFloor(dest.gridPosition);
+    MoveSuccessInfo info;
+    info.IsNotFloorMoveable = piece.isMoveable;
+    info.IsFloorReceiveMove = dest.ReceivePutSupporterCount() > 0;
+    info.IsDestNotFloorReceiveMove =
+        !occupant || !occupant->IsNeutrality() || occupant->ReceivePutSupporterCount() > 0;
+    if (occupant && occupant->camp == piece.camp && !occupant->isMoveable)
+        info.IsDestNotFloorReceiveMove = false;
+    info.MoveEnergyCost = moveEnergyCostWhenMove(piece, getFloor(piece.gridPosition), dest);
+    return info;
+}
+
+int SceneController::moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& dest) {
+    Vec2i start = from ? from->gridPosition : who.gridPosition;
+    CalculateMoveEnergyCostData data;
+    data.Cost = Utility::getTwoPositionGridDistance(start, dest.gridPosition);
+    if (data.Cost > 0 && who.letFlyCount > 0) data.Cost = 1;
+    data.WhoMove = &who;
+    data.FromFloor = from;
+    data.DestFloor = &dest;
+    notifyCalculater(EventEnums::CalculateMoveEnergyCost, data);
+    return data.Cost;
+}
+
+void SceneController::setPutEnergy(int value) {
+    putEnergy = value;
+    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showPutEnergy(putEnergy, putEnergyCopperValue);
+}
+
+void SceneController::setMoveEnergy(int value) {
+    int old = moveEnergy;
+    moveEnergy = std::max(0, value);
+    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showMoveEnergy(old, moveEnergy);
+}
+
+void SceneController::setPutEnergyCopperValue(int value) {
+    putEnergyCopperValue = value;
+    setPutEnergy(putEnergy);
+}
+
+void SceneController::addMaxPutEnergy(int n) {
+    if (n == 0) return;
+    maxPutEnergy = std::max(1, maxPutEnergy + n);
+    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showMaxPutEnergyGoUp(maxPutEnergy);
+}
+
+Task SceneController::addPutEnergy(int n) {
+    Weak<SceneController> self = this;
+    setPutEnergy(putEnergy + n);
+    if (n == 0) co_return;
+    auto record = std::make_shared<GlobalValueChange>();
+    record->GlobalValueType = GlobalValue::PutEnergy;
+    record->ChangeHowMany = n;
+    co_await BattleTasks::notify(EventEnums::PutEnergyChange, record);
+    if (!self) co_return;
+    if (putEnergy <= 0) co_await letNextTurn();
+}
+
+}  // namespace cg

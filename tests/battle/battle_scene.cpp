@@ -1,0 +1,74 @@
+#include "battle_scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/battle_classes.h"
+#include "battle/battle_hooks.h"
+#include "battle/display/player_hinter.h"
+#include "battle/handbook.h"
+#include "battle/piece_catalogue.h"
+#include "core/core_classes.h"
+#include "core/resource_loader.h"
+#include "events/coroutine_notifier.h"
+#include "events/game_controller.h"
+
+namespace cg::test {
+
+namespace {
+std::filesystem::path fixtureDir() {
+    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
+    return std::filesystem::path(root ? root : ".") / "tests/fixtures/battle";
+}
+}  // namespace
+
+BattleSceneTest::BattleSceneTest() {
+    registerPlatformClasses(classes);
+    registerCoreClasses(classes);
+    registerBattleClasses(classes);
+    ResourceLoader::initialize(classes, {fixtureDir()});
+    GameController::setFillTime(0.05f);
+    makeObject("GameController").addBehaviour<GameController>();
+}
+
+BattleSceneTest::~BattleSceneTest() {
+    for (GameObject* root : engine->activeScene().roots()) engine->destroyImmediate(*root);
+    BattleHooks::reset();
+    BattleFieldController::SelectMap = nullptr;
+    BattleFieldController::ReloadFilePath.reset();
+    BattleFieldController::StartRelicPrefabName.reset();
+    PlayerHinter::takeShownHints();
+    Handbook::clear();
+    PieceCatalogue::reset();
+    ResourceLoader::shutdown();
+}
+
+void BattleSceneTest::startBattle(const std::string& stage) {
+    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning(stage);
+    ASSERT_NE(BattleFieldController::SelectMap, nullptr) << stage;
+    ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine->activeScene());
+    frames(1);
+}
+
+NotFloor& BattleSceneTest::place(const std::string& prefab, int x, int y) {
+    return static_cast<NotFloor&>(sc().generateGridObjectToGrid(x, y, prefab));
+}
+
+NotFloor& BattleSceneTest::card(const std::string& prefab, int slot) {
+    GameObject& object = ResourceLoader::getPrefabNoWarning(prefab)->instantiate(engine->activeScene());
+    NotFloor& piece = *object.getBehaviour<NotFloor>();
+    piece.setLocation(std::make_unique<NotFloorInCardsPanel>(slot));
+    return piece;
+}
+
+void BattleSceneTest::record(EventEnums key, std::function<void(EventData&)> seen) {
+    static const char identity = 0;
+    bc().GlobalGameEventsNotifier().addListener(
+        key, 0, EventListener(nullptr, &identity, [this, key, seen](EventData& d) {
+            events.push_back(key);
+            if (seen) seen(d);
+            return Task{};
+        }));
+}
+
+}  // namespace cg::test
