@@ -5,7 +5,8 @@
 
 #include "battle/events/event_key_records.h"
 #include "battle/events/event_records.h"
-#include "stand_in_pieces.h"
+#include "battle/floor.h"
+#include "battle/not_floor.h"
 #include "support/engine_fixture.h"
 
 namespace cg::test {
