@@ -4,6 +4,7 @@
 #include "battle/battle_links.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_hinter.h"
+#include "battle/instantiate_stage.h"
 #include "battle/scene_controller.h"
 #include "core/battle_context.h"
 #include "core/resource_loader.h"
@@ -146,8 +147,8 @@ void BattleFieldController::Restart() {
             log::warn("Restart: no guide flow");
         return;
     }
-    // The scene flow reads these when the battle scene is built again.
-    SelectMap = nullptr;
+    // The battle scene, built again, makes this root and restores the first turn's snapshot.
+    InstantiateStage::StagePrefab = ResourceLoader::getPrefabNoWarning(prefabName);
     ReloadFilePath = GameArchiveFiles::BATTLEFIELD_FIRSTTURN_FILE().string();
     if (BattleHooks::reloadBattleScene)
         BattleHooks::reloadBattleScene();

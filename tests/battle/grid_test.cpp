@@ -7,6 +7,7 @@
 #include "battle/events/touch_event.h"
 #include "battle/floors_controller.h"
 #include "battle/handbook.h"
+#include "battle/instantiate_stage.h"
 #include "battle/not_floors_controller.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
@@ -210,6 +211,18 @@ TEST_F(GridTest, TheStageRecordCarriesItsControllersAndRestoresThemInOrder) {
     EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCount("Slime"), 2);
     EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCountThisWave("Slime"), 2);
     EXPECT_EQ(NotFloorsController::single()->getNotFloorCreateCount("Rock"), 0);
+}
+
+TEST_F(GridTest, RestartReplaysTheBattleFromItsFirstTurnSnapshot) {
+    startBattle("Stage_Empty");
+    int reloads = 0;
+    BattleHooks::reloadBattleScene = [&] { ++reloads; };
+    bc().Restart();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(InstantiateStage::StagePrefab, ResourceLoader::getPrefabNoWarning("BattleRoot"));
+    ASSERT_TRUE(BattleFieldController::ReloadFilePath);
+    EXPECT_TRUE(BattleFieldController::ReloadFilePath->ends_with("Battlefield_FirstTurn.txt"));
+    InstantiateStage::StagePrefab = nullptr;
 }
 
 TEST_F(GridTest, AFailedRestoreRemovesTheSnapshotAndReturnsToTheStart) {
