@@ -19,12 +19,13 @@
 #include "core/enums/touch_types.h"
 #include "platform/pointer_input.h"
 #include "platform/sprite_renderer.h"
+#include "platform/trigger_area.h"
 
 namespace cg {
 
 class Flotage;
 
-class NotFloor : public GridObject, public PointerHandler {
+class NotFloor : public GridObject, public PointerHandler, public TriggerHandler {
     CG_CLASS(NotFloor, GridObject)
   public:
     enum class ChangeWhatWhenAddLevel { extraValue = 0, recoverPower = 1 };
@@ -114,6 +115,8 @@ class NotFloor : public GridObject, public PointerHandler {
 
     // Where the piece is.
     bool IsInBattleField() const override;
+    // Nature-down pass: this piece, in the battlefield and away from its own cell, met another piece.
+    void onTriggerEnter(TriggerArea& own, TriggerArea& other) override;
     bool IsInDeck() const;
     bool IsInCardsPanel() const;
     NotFloorLocation* location() const { return location_.get(); }

@@ -1,6 +1,7 @@
 #include "platform/class_registry.h"
 
 #include "platform/pointer_input.h"
+#include "platform/trigger_area.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -25,6 +26,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(UiText::staticClass());
     registry.add(Canvas::staticClass());
     registry.add(Collider::staticClass());
+    registry.add(TriggerArea::staticClass());
 }
 
 }  // namespace cg

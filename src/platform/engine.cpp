@@ -75,6 +75,8 @@ void Engine::tick(float realSeconds) {
             if (Behaviour* b = behaviours_[i];
                 b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
+        triggers_.step();
+        scheduler_.drainReady();
     }
 
     // Behaviours registered before this frame start, then update. Later ones wait for the next.

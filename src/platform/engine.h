@@ -16,6 +16,7 @@
 #include "platform/pointer_input.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
+#include "platform/trigger_area.h"
 
 namespace cg {
 
@@ -31,6 +32,7 @@ class Engine {
 
     Scheduler& scheduler() { return scheduler_; }
     PointerInput& pointer() { return pointer_; }
+    TriggerContacts& triggers() { return triggers_; }
 
     // Clock. Game time advances by the frame's duration times the time scale.
     double time() const { return time_; }
@@ -97,6 +99,7 @@ class Engine {
 
     Scheduler scheduler_;
     PointerInput pointer_;
+    TriggerContacts triggers_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::map<std::string, SceneBuilder> sceneBuilders_;
