@@ -1,5 +1,7 @@
 #include "battle/battle_field_controller.h"
 
+#include "platform/sound_player.h"
+
 #include "battle/battle_hooks.h"
 #include "battle/battle_links.h"
 #include "battle/display/main_scene_ui.h"
@@ -18,9 +20,15 @@ namespace cg {
 
 CG_DEFINE_CLASS(BattleFieldController)
 
+void BattleFieldController::playSoundEffect(const SoundRef& clip) {
+    if (!clip) return;
+    if (SoundPlayer* player = soundEffect.get()) player->playOneShot(clip);
+}
+
 void BattleFieldController::describe(ClassBuilder<BattleFieldController>& c) {
     using B = BattleFieldController;
     c.field("copperCoin", &B::copperCoin).field("objectOrder", &B::objectOrder);
+    c.privateField("soundEffect", &B::soundEffect);
     c.property("CopperCoin", &B::CopperCoin, &B::setCopperCoin)
         .property("ObjectOrder", &B::ObjectOrder)
         .property("IsGuide", &B::IsGuide);

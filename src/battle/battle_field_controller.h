@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/extension.h"
+#include "platform/media_refs.h"
 #include "events/coroutine_notifier.h"
 #include "platform/content_template.h"
 
 namespace cg {
 
 class SceneController;
+class SoundPlayer;
 
 class BattleFieldController : public Extension {
     CG_CLASS(BattleFieldController, Extension)
@@ -21,6 +23,10 @@ class BattleFieldController : public Extension {
     int copperCoin = 0;
     int objectOrder = 0;
     Weak<Behaviour> currentExecutor;
+    Weak<SoundPlayer> soundEffect;  // authored: plays one-shot effects
+
+    // Plays the clip on the sound player, when a clip is given.
+    void playSoundEffect(const SoundRef& clip);
 
     // The live root, or nullptr.
     static BattleFieldController* BC() { return bc; }
