@@ -207,12 +207,14 @@ class HandPutTest : public HandTest {
             moveCost = put.MoveEnergyCost;
             putCost = put.CostPutEnergyOnPut;
             seenPutEnergy = sc().PutEnergy();
+            resistorsDuringPut = GameController::GC()->ResistPlayerControlCount();
         });
         record(EventEnums::OnPutCard);
     }
     int moveCost = -1;
     int putCost = -1;
     int seenPutEnergy = -1;
+    int resistorsDuringPut = -1;
 };
 
 TEST_F(HandPutTest, APutLandsTheCardAndPaysAfterTheEvents) {
@@ -243,6 +245,7 @@ TEST_F(HandPutTest, APutLandsTheCardAndPaysAfterTheEvents) {
         EXPECT_EQ(moveCost, c.moveCost);
         EXPECT_EQ(putCost, c.cardCost);
         EXPECT_EQ(seenPutEnergy, 2) << "listeners see the energies before payment";
+        EXPECT_EQ(resistorsDuringPut, 2) << "the checked put and the put each hold the hand's resistor";
         EXPECT_EQ(sc().PutEnergy(), c.putEnergyAfter);
         EXPECT_EQ(sc().MoveEnergy(), 3) << "the put rules charge no move energy";
         EXPECT_EQ(sc().getNotFloor(c.dest), &card);
@@ -332,6 +335,7 @@ TEST_F(HandTest, TheSavedHandRestoresPilesAndSlots) {
     toSlot("BaseCard", 4);
     std::vector<std::string> pile = names(hand().WillDrawCards());
     std::string text = hand().getArchive().toJson();
+    ASSERT_NE(sc().getArchive().find("CardsPanel"), nullptr) << "the stage's record carries the hand";
     Archive saved = Archive::jsonToArchive(text);
 
     hand().initializeByArchive(saved);
@@ -362,7 +366,7 @@ TEST_F(HandTest, StartAdditionsGoToThePileOrTheDeck) {
     AddCardsToWillDraw::drawTemplates = [](const Asset&) {
         return std::vector<const Template*>{ResourceLoader::getPrefabNoWarning("Squire"), nullptr};
     };
-    add.OnGameStart();
+    holder.broadcast("OnGameStart");
     std::vector<std::string> pile = names(hand().WillDrawCards());
     EXPECT_EQ(std::multiset<std::string>(pile.begin(), pile.end()),
               (std::multiset<std::string>{"Knight", "Mage", "Squire"}));
