@@ -122,6 +122,21 @@ TEST_F(HandTest, DirectFillDrawsThePileIntoTheEmptySlotsOnly) {
     EXPECT_TRUE(filledOrders.empty());
 }
 
+TEST_F(HandTest, TheBattleGeneratorDecidesWhichSlotGetsWhichCard) {
+    buildSlots();
+    std::vector<std::vector<std::string>> layouts;
+    for (int run = 0; run < 2; ++run) {
+        for (CardGrid* grid : hand().CardGrids())
+            if (NotFloor* card = grid->CurrentCard()) card->gameObject().setParent(nullptr);
+        for (const char* name : {"Knight", "Squire", "Mage", "Rock", "Slime"}) toPile(name);
+        sc().RandomValueGenerator().reseed(11);
+        hand().startTask(hand().fillCardSlot(FillCardSlotTypes::Direct));
+        settle();
+        layouts.push_back(slotNames());
+    }
+    EXPECT_EQ(layouts[0], layouts[1]);
+}
+
 TEST_F(HandTest, HiddenHandDoesNotFill) {
     buildSlots();
     toPile("Knight");
