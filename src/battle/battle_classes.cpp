@@ -1,6 +1,8 @@
 #include "battle/battle_classes.h"
 
 #include "battle/battle_field_controller.h"
+#include "battle/deck/deck_panel.h"
+#include "battle/deck/stage_deck_panel.h"
 #include "battle/display/flotage.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
@@ -10,6 +12,10 @@
 #include "battle/events/late_class.h"
 #include "battle/floor.h"
 #include "battle/floors_controller.h"
+#include "battle/hand/add_cards_to_will_draw.h"
+#include "battle/hand/card_grid.h"
+#include "battle/hand/cards_panel.h"
+#include "battle/hand/random_add_card.h"
 #include "battle/instantiate_stage.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
@@ -35,10 +41,18 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(NotFloorsController::staticClass());
     registry.add(BattleFieldController::staticClass());
     registry.add(InstantiateStage::staticClass());
+    // The hand, its start-of-battle additions, the deck and the stage deck button.
+    registry.add(CardGrid::staticClass());
+    registry.add(CardsPanel::staticClass());
+    registry.add(AddCardsToWillDraw::staticClass());
+    registry.add(RandomAddCard::staticClass());
+    registry.add(DeckPanel::staticClass());
+    registry.add(StageDeckPanel::staticClass());
     // Event records name these classes before they exist; now they do.
     LateClass<NotFloor>::bind();
     LateClass<Floor>::bind();
     LateClass<GridObject>::bind();
+    LateClass<CardGrid>::bind();
 }
 
 }  // namespace cg
