@@ -157,7 +157,7 @@ void buildBoard(GameObject& board) {
     flotageText.text = "+2";
     flotageText.fontSize = 28;
     flotageText.color = hex(0x7CF08A);
-    rising.addBehaviour<DemoFlotage>().start = {1, 0.35f, 0};
+    rising.addBehaviour<DemoFlotage>().start = {1, 0.5f, 0};
 }
 
 void buildInterface(GameObject& ui, DemoController& controller) {
