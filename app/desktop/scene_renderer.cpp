@@ -67,7 +67,10 @@ void SceneRenderer::drawBox(const DrawItem& item, const ScreenMapping& mapping) 
         SDL_RenderCopyExF(renderer_, art, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
         return;
     }
-    addRoundedRect(centre, width, height, item.rotation, colour);
+    if (item.rotation == 0)
+        fillRoundedRect(centre, width, height, colour);
+    else
+        addRoundedRect(centre, width, height, item.rotation, colour);
 }
 
 void SceneRenderer::drawText(const DrawItem& item, const ScreenMapping& mapping) {
@@ -91,11 +94,39 @@ void SceneRenderer::drawText(const DrawItem& item, const ScreenMapping& mapping)
     }
 }
 
+// An upright rounded rectangle as horizontal spans: the middle in one rectangle, each row of the
+// rounded ends in one more. Filling rectangles is far cheaper than triangles in the software
+// renderer, and opaque ones need no blending.
+void SceneRenderer::fillRoundedRect(Vec2 centre, float width, float height, SDL_Color colour) {
+    flushShapes();
+    // Whole pixels, so the spans meet without seams.
+    int x0 = static_cast<int>(std::lround(centre.x - width / 2)),
+        x1 = static_cast<int>(std::lround(centre.x + width / 2));
+    int y0 = static_cast<int>(std::lround(centre.y - height / 2)),
+        y1 = static_cast<int>(std::lround(centre.y + height / 2));
+    int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    int radius = static_cast<int>(static_cast<float>(std::min(w, h)) * kCornerShare);
+    rects_.clear();
+    rects_.push_back({x0, y0 + radius, w, h - 2 * radius});
+    for (int row = 0; row < radius; ++row) {
+        float dy = static_cast<float>(radius - row) - 0.5f;
+        float r = static_cast<float>(radius);
+        int inset = static_cast<int>(std::lround(r - std::sqrt(std::max(0.0f, r * r - dy * dy))));
+        rects_.push_back({x0 + inset, y0 + row, w - 2 * inset, 1});
+        rects_.push_back({x0 + inset, y1 - row - 1, w - 2 * inset, 1});
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 // A triangle fan around the centre: four quarter circles joined by straight edges, rotated
 // counterclockwise on screen by `degrees`.
 void SceneRenderer::addRoundedRect(Vec2 centre, float width, float height, float degrees, SDL_Color colour) {
     constexpr int kSegments = 5;  // per corner
-    float radius = std::min(width, height) * 0.16f;
+    float radius = std::min(width, height) * kCornerShare;
     float halfW = width / 2, halfH = height / 2;
     float angle = degrees * std::numbers::pi_v<float> / 180;
     float c = std::cos(angle), s = std::sin(angle);

@@ -2,7 +2,8 @@
 // Draws the scenes of an engine through a screen mapping: the bars black, the letterboxed layout
 // on its background, then the draw list (platform/draw_list.h) clipped to the layout. Sprites and
 // interface images are rounded rectangles of their colour unless their sprite has art; texts use
-// the text cache. Untextured shapes in a row go to the renderer as one batch of triangles.
+// the text cache. Upright shapes are filled as rectangles; turned ones as triangles, batched while they come
+// in a row.
 #include <SDL.h>
 
 #include <vector>
@@ -30,6 +31,7 @@ class SceneRenderer {
   private:
     void drawBox(const DrawItem& item, const ScreenMapping& mapping);
     void drawText(const DrawItem& item, const ScreenMapping& mapping);
+    void fillRoundedRect(Vec2 centre, float width, float height, SDL_Color colour);
     void addRoundedRect(Vec2 centre, float width, float height, float degrees, SDL_Color colour);
     void flushShapes();
 
@@ -39,6 +41,8 @@ class SceneRenderer {
     std::vector<DrawItem> items_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> rects_;
+    static constexpr float kCornerShare = 0.16f;  // corner radius per shorter side
 };
 
 }  // namespace cg::desktop
