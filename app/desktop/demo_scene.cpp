@@ -94,8 +94,9 @@ class DemoController : public Behaviour {
 
 GameObject& box(GameObject& parent, std::string name, Vec2 at, Vec2 size, Color colour) {
     GameObject& o = parent.createChild(std::move(name));
+    Vec3 parentScale = parent.lossyScale();
+    o.setLocalScale({size.x / parentScale.x, size.y / parentScale.y, 1});  // size in world units
     o.setPosition({at.x, at.y, 0});
-    o.setLocalScale({size.x, size.y, 1});
     o.addBehaviour<UiImage>().color = colour;
     return o;
 }
@@ -151,6 +152,7 @@ void buildBoard(GameObject& board) {
         Vec2 at{static_cast<float>(p.cell.x), static_cast<float>(p.cell.y)};
         text(piece, p.name, {at.x, at.y + 0.12f}, 24, kWhite);
         text(piece, std::to_string(p.power), {at.x, at.y - 0.2f}, 22, hex(0xFFE08A));
+        if (p.power == 0) piece.setLocalRotation(-8);  // the chest stands askew
     }
     GameObject& rising = board.createChild("Flotage");
     auto& flotageText = rising.addBehaviour<UiText>();

@@ -67,10 +67,11 @@ void SceneRenderer::drawBox(const DrawItem& item, const ScreenMapping& mapping) 
         SDL_RenderCopyExF(renderer_, art, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
         return;
     }
+    float radius = std::min(std::min(width, height) * kCornerShare, kMaxCorner * mapping.referenceScale());
     if (item.rotation == 0)
-        fillRoundedRect(centre, width, height, colour);
+        fillRoundedRect(centre, width, height, radius, colour);
     else
-        addRoundedRect(centre, width, height, item.rotation, colour);
+        addRoundedRect(centre, width, height, radius, item.rotation, colour);
 }
 
 void SceneRenderer::drawText(const DrawItem& item, const ScreenMapping& mapping) {
@@ -97,7 +98,8 @@ void SceneRenderer::drawText(const DrawItem& item, const ScreenMapping& mapping)
 // An upright rounded rectangle as horizontal spans: the middle in one rectangle, each row of the
 // rounded ends in one more. Filling rectangles is far cheaper than triangles in the software
 // renderer, and opaque ones need no blending.
-void SceneRenderer::fillRoundedRect(Vec2 centre, float width, float height, SDL_Color colour) {
+void SceneRenderer::fillRoundedRect(Vec2 centre, float width, float height, float cornerRadius,
+                                    SDL_Color colour) {
     flushShapes();
     // Whole pixels, so the spans meet without seams.
     int x0 = static_cast<int>(std::lround(centre.x - width / 2)),
@@ -106,7 +108,7 @@ void SceneRenderer::fillRoundedRect(Vec2 centre, float width, float height, SDL_
         y1 = static_cast<int>(std::lround(centre.y + height / 2));
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
-    int radius = static_cast<int>(static_cast<float>(std::min(w, h)) * kCornerShare);
+    int radius = std::min(static_cast<int>(cornerRadius), std::min(w, h) / 2);
     rects_.clear();
     rects_.push_back({x0, y0 + radius, w, h - 2 * radius});
     for (int row = 0; row < radius; ++row) {
@@ -124,9 +126,9 @@ void SceneRenderer::fillRoundedRect(Vec2 centre, float width, float height, SDL_
 
 // A triangle fan around the centre: four quarter circles joined by straight edges, rotated
 // counterclockwise on screen by `degrees`.
-void SceneRenderer::addRoundedRect(Vec2 centre, float width, float height, float degrees, SDL_Color colour) {
+void SceneRenderer::addRoundedRect(Vec2 centre, float width, float height, float radius, float degrees,
+                                   SDL_Color colour) {
     constexpr int kSegments = 5;  // per corner
-    float radius = std::min(width, height) * kCornerShare;
     float halfW = width / 2, halfH = height / 2;
     float angle = degrees * std::numbers::pi_v<float> / 180;
     float c = std::cos(angle), s = std::sin(angle);

@@ -31,8 +31,9 @@ class SceneRenderer {
   private:
     void drawBox(const DrawItem& item, const ScreenMapping& mapping);
     void drawText(const DrawItem& item, const ScreenMapping& mapping);
-    void fillRoundedRect(Vec2 centre, float width, float height, SDL_Color colour);
-    void addRoundedRect(Vec2 centre, float width, float height, float degrees, SDL_Color colour);
+    void fillRoundedRect(Vec2 centre, float width, float height, float cornerRadius, SDL_Color colour);
+    void addRoundedRect(Vec2 centre, float width, float height, float radius, float degrees,
+                        SDL_Color colour);
     void flushShapes();
 
     SDL_Renderer* renderer_;
@@ -42,7 +43,8 @@ class SceneRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> rects_;
-    static constexpr float kCornerShare = 0.16f;  // corner radius per shorter side
+    static constexpr float kCornerShare = 0.16f;  // corner radius per shorter side,
+    static constexpr float kMaxCorner = 14;       // at most this many reference pixels
 };
 
 }  // namespace cg::desktop
