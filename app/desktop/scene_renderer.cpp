@@ -77,11 +77,10 @@ void SceneRenderer::drawBox(const DrawItem& item, const ScreenMapping& mapping) 
 void SceneRenderer::drawText(const DrawItem& item, const ScreenMapping& mapping) {
     int pixelSize = static_cast<int>(std::lround(item.textHeight * mapping.referenceScale()));
     if (pixelSize < 1) return;
-    const TextCache::Text* text = texts_.get(*item.text, pixelSize);
+    SDL_Color colour = toSdl(item.color);
+    const TextCache::Text* text = texts_.get(*item.text, pixelSize, colour);
     if (!text) return;
     flushShapes();
-    SDL_Color colour = toSdl(item.color);
-    SDL_SetTextureColorMod(text->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(text->texture, colour.a);
     Vec2 centre = mapping.worldToScreen(item.centre);
     SDL_FRect dst = rectAround(centre, static_cast<float>(text->width), static_cast<float>(text->height));

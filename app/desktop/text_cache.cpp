@@ -33,10 +33,12 @@ TTF_Font* TextCache::font(int pixelSize) {
     return raw;
 }
 
-const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
+const TextCache::Text* TextCache::get(const std::string& text, int pixelSize, SDL_Color colour) {
     if (!fontFile_ || text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     std::string key = std::to_string(pixelSize);
+    key += ' ';
+    key += std::to_string((colour.r << 16) | (colour.g << 8) | colour.b);
     key += '\n';
     key += text;
     auto it = entries_.find(key);
@@ -44,8 +46,8 @@ const TextCache::Text* TextCache::get(const std::string& text, int pixelSize) {
         Entry entry;
         if (TTF_Font* f = font(pixelSize)) {
             // Wrap length 0: lines break at the text's own newlines only.
-            SurfacePtr surface(
-                TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+            SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
+                f, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}, 0));
             if (surface) {
                 entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
                 if (entry.texture) {

@@ -1,7 +1,7 @@
 #pragma once
-// Text textures in the CJK font. A text is rendered once per text and pixel size, in white; the
-// renderer tints it with the text's colour and opacity when drawing, so a colour change or a fade
-// costs no new rendering. Textures unused for a while are dropped.
+// Text textures in the CJK font, rendered once per text, pixel size and colour (the opacity is
+// applied when drawing, so a fade costs no new rendering). Drawing an untinted texture is the
+// software renderer's fast blit. Textures unused for a while are dropped.
 #include <SDL.h>
 
 #include <cstdint>
@@ -27,8 +27,9 @@ class TextCache {
     bool hasFont() const { return fontFile_.has_value(); }
     const std::optional<std::filesystem::path>& fontFile() const { return fontFile_; }
 
-    // The texture of `text` at `pixelSize`; nullptr without a font or when it renders to nothing.
-    const Text* get(const std::string& text, int pixelSize);
+    // The texture of `text` at `pixelSize` in `colour` (its alpha is ignored); nullptr without a
+    // font or when it renders to nothing.
+    const Text* get(const std::string& text, int pixelSize, SDL_Color colour);
     // Ends a frame: textures unused during the last kKeepFrames frames are dropped.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
