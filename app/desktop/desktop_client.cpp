@@ -64,17 +64,23 @@ double secondsSince(Uint64 start) {
 class Client {
   public:
     Client(const DesktopOptions& options, GameProcess& process) : options_(options), process_(process) {
-        bool offscreen = options.screenshot.has_value();
-        Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        window_.reset(SDL_CreateWindow("cardgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.windowWidth, options.windowHeight, windowFlags));
-        if (!window_) throw GameError(std::string("cannot open the window: ") + SDL_GetError());
-        SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-        Uint32 rendererFlags =
-            offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
-        if (!renderer_ && !offscreen)
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (options.screenshot) {
+            // Offscreen: the software renderer draws into a picture in memory; no window, no display.
+            target_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+            if (!target_)
+                throw GameError(std::string("cannot make the offscreen picture: ") + SDL_GetError());
+            renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        } else {
+            window_.reset(SDL_CreateWindow("cardgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.windowWidth, options.windowHeight,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            if (!window_) throw GameError(std::string("cannot open the window: ") + SDL_GetError());
+            SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+            renderer_.reset(
+                SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
         if (!renderer_) throw GameError(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
@@ -120,7 +126,6 @@ class Client {
                 total += spent;
                 worst = std::max(worst, spent);
             }
-            if (frame + 1 < options_.frames) SDL_RenderPresent(renderer_.get());
         }
         writeScreenshot(*options_.screenshot);
         int w = 0, h = 0;
@@ -211,7 +216,8 @@ class Client {
 
     const DesktopOptions& options_;
     GameProcess& process_;
-    WindowPtr window_;
+    SurfacePtr target_;  // screenshot mode
+    WindowPtr window_;   // window mode
     RendererPtr renderer_;
     bool vsync_ = false;
     std::unique_ptr<TextCache> texts_;

@@ -5,8 +5,9 @@
 // quits.
 //
 // Screenshot mode renders a number of frames (of the headless step each) with SDL's offscreen
-// video driver and the software renderer, needs no display, writes the last frame as a PNG and
-// reports the time a frame took.
+// video driver and the software renderer into a picture in memory (no window: creating one on the
+// offscreen driver brings in a GL stack that leaks at exit), needs no display, writes the last
+// frame as a PNG and reports the time a frame took.
 #include "desktop_options.h"
 
 namespace cg::desktop {

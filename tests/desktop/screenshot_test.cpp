@@ -21,12 +21,11 @@ struct ProgramRun {
     std::string output;  // standard output and error
 };
 
-// SDL's dynamically loaded video and audio libraries leak a little at exit, outside our code, so
-// the leak checker is off for the program (the library tests keep it on for our own code).
+// Runs the program (under the sanitizers of the test build, leak checker included).
 ProgramRun runDesktop(const std::string& arguments) {
     const char* source = std::getenv("CARDGAME_SOURCE_DIR");
-    std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + CARDGAME_DESKTOP_PROGRAM +
-                          "' --content '" + (source ? source : ".") + "/content' " + arguments + " 2>&1";
+    std::string command = std::string("'") + CARDGAME_DESKTOP_PROGRAM + "' --content '" +
+                          (source ? source : ".") + "/content' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
