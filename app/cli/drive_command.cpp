@@ -6,7 +6,7 @@
 
 #include "game/drive_session.h"
 #include "game/game_process.h"
-#include "game_options_cli.h"
+#include "game/game_options_cli.h"
 #include "platform/log.h"
 
 namespace cg::cli {

@@ -1,4 +1,5 @@
 #pragma once
+// The options every program shares, on a CLI11 command: the terminal tool and the desktop client.
 #include <CLI/CLI.hpp>
 
 #include "game/game_options.h"

@@ -1,4 +1,4 @@
-#include "game_options_cli.h"
+#include "game/game_options_cli.h"
 
 namespace cg::cli {
 

@@ -1,0 +1,27 @@
+#pragma once
+// The options of cardgame-desktop: the shared game options, the battle to start, the window and
+// the screenshot mode.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/game_options.h"
+
+namespace cg::desktop {
+
+struct DesktopOptions {
+    GameOptions game;
+    std::optional<std::string> map;  // with stage: the battle to start
+    std::optional<std::string> stage;
+    std::optional<std::filesystem::path> screenshot;  // render offscreen, write the last frame, exit
+    int frames = 1;                                   // frames rendered in screenshot mode
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::filesystem::path> font;  // the font file; found through fontconfig when empty
+};
+
+void addDesktopOptions(CLI::App& app, DesktopOptions& options);
+
+}  // namespace cg::desktop

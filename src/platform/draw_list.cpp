@@ -1,0 +1,89 @@
+#include "platform/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+
+namespace cg {
+
+int sortingLayerIndex(std::string_view name) {
+    if (name == "NotFloor") return 1;
+    if (name == "Top") return 2;
+    if (name == "UI") return kUiLayer;
+    return 0;
+}
+
+namespace {
+
+// Layer and order of an interface element on `o`.
+void interfaceKey(const GameObject& o, DrawItem& item) {
+    item.layer = kUiLayer;
+    item.order = 0;
+    if (o.getBehaviourInParent<Canvas>()) return;
+    if (auto sprite = o.getBehaviourInParent<SpriteRenderer>()) {
+        item.layer = sortingLayerIndex(sprite->sortingLayerName);
+        item.order = sprite->sortingOrder;
+    }
+}
+
+void placeBox(const GameObject& o, DrawItem& item) {
+    Vec3 scale = o.lossyScale();
+    item.centre = o.position().xy();
+    item.size = {std::abs(scale.x), std::abs(scale.y)};
+    item.rotation = o.rotation();
+}
+
+void collect(const GameObject& o, std::vector<DrawItem>& out) {
+    if (!o.activeSelf()) return;
+    for (auto& b : o.behaviours()) {
+        if (!b->enabled()) continue;
+        DrawItem item;
+        item.source = b.get();
+        if (auto s = dynamic_cast<const SpriteRenderer*>(b.get())) {
+            item.kind = DrawKind::Sprite;
+            item.sprite = &s->sprite;
+            item.color = s->color;
+            item.layer = sortingLayerIndex(s->sortingLayerName);
+            item.order = s->sortingOrder;
+            placeBox(o, item);
+        } else if (auto image = dynamic_cast<const UiImage*>(b.get())) {
+            item.kind = DrawKind::Image;
+            item.sprite = &image->sprite;
+            item.color = image->color;
+            interfaceKey(o, item);
+            placeBox(o, item);
+        } else if (auto text = dynamic_cast<const UiText*>(b.get())) {
+            if (text->text.empty() || text->fontSize <= 0) continue;
+            item.kind = DrawKind::Text;
+            item.text = &text->text;
+            item.color = text->color;
+            interfaceKey(o, item);
+            item.centre = o.position().xy();
+            item.textHeight = static_cast<float>(text->fontSize) * std::abs(o.lossyScale().y);
+            item.rotation = o.rotation();
+        } else {
+            continue;
+        }
+        if (item.color.a <= 0) continue;
+        if (item.kind != DrawKind::Text && (item.size.x <= 0 || item.size.y <= 0)) continue;
+        if (item.kind == DrawKind::Text && item.textHeight <= 0) continue;
+        out.push_back(item);
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) collect(o.child(i), out);
+}
+
+}  // namespace
+
+void collectDrawItems(Engine& engine, std::vector<DrawItem>& out) {
+    out.clear();
+    for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) collect(scene->root(i), out);
+    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order < b.order;
+    });
+}
+
+}  // namespace cg
