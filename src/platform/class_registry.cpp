@@ -1,6 +1,7 @@
 #include "platform/class_registry.h"
 
 #include "platform/pointer_input.h"
+#include "platform/camera.h"
 #include "platform/sound_player.h"
 #include "platform/trigger_area.h"
 #include "platform/sprite_renderer.h"
@@ -29,6 +30,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(Collider::staticClass());
     registry.add(TriggerArea::staticClass());
     registry.add(SoundPlayer::staticClass());
+    registry.add(Camera::staticClass());
 }
 
 }  // namespace cg
