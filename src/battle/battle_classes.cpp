@@ -14,6 +14,10 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
+#include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle/strategies/rogue_get_nfee_strategy.h"
+#include "battle/waves/enemy_wave.h"
+#include "battle/waves/persistent_create_not_floor_strategy_list.h"
 
 namespace cg {
 
@@ -35,6 +39,15 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(NotFloorsController::staticClass());
     registry.add(BattleFieldController::staticClass());
     registry.add(InstantiateStage::staticClass());
+
+    // Waves, creation lists and the item strategies that feed the grid.
+    registry.add(EnemyWave::staticClass());
+    registry.add(EnemyWave1::staticClass());
+    registry.add(EnemyWave2::staticClass());
+    registry.add(PersistentCreateNotFloorStrategyList::staticClass());
+    registry.add(GetGameItemStrategy::staticClass());
+    registry.add(RogueGetEnemyStrategy::staticClass());
+    registry.add(RogueGetNFEEStrategy::staticClass());
     // Event records name these classes before they exist; now they do.
     LateClass<NotFloor>::bind();
     LateClass<Floor>::bind();
