@@ -14,6 +14,7 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
+#include "battle/strategies/get_item_group.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
 #include "battle/strategies/rogue_get_nfee_strategy.h"
 #include "battle/waves/enemy_wave.h"
@@ -46,6 +47,7 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(EnemyWave2::staticClass());
     registry.add(PersistentCreateNotFloorStrategyList::staticClass());
     registry.add(GetGameItemStrategy::staticClass());
+    registry.add(GetItemGroup::staticClass());
     registry.add(RogueGetEnemyStrategy::staticClass());
     registry.add(RogueGetNFEEStrategy::staticClass());
     // Event records name these classes before they exist; now they do.

@@ -1,0 +1,66 @@
+// Item strategies: groups of distinct items, the enemy strategy's list of every possible enemy, and
+// the kinds that cannot list everything.
+#include <gtest/gtest.h>
+
+#include "battle/strategies/get_item_group.h"
+#include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle_scene.h"
+#include "core/resource_loader.h"
+#include "platform/error.h"
+
+namespace cg::test {
+
+// Always the same items, in order.
+class FixedItems : public GetGameItemStrategy {
+    CG_CLASS(FixedItems, GetGameItemStrategy)
+  public:
+    std::vector<GameItem> items;
+    void addToList(std::vector<GameItem>& list) override { list = items; }
+    static void describe(ClassBuilder<FixedItems>&) {}
+};
+CG_DEFINE_CLASS(FixedItems)
+
+namespace {
+
+class ItemStrategyTest : public BattleSceneTest {};
+
+TEST_F(ItemStrategyTest, GroupsTakeDistinctItemsFirstThenRepeats) {
+    GameObject& holder = makeObject("Strategies");
+    auto& inner = holder.addBehaviour<FixedItems>();
+    for (const char* name : {"Rock", "Slime", "Ghost", "Knight"})
+        inner.items.push_back(GameItem{ResourceLoader::getPrefabNoWarning(name), {}, {}});
+    auto& groups = holder.addBehaviour<GetItemGroup>();
+    groups.strategy = &inner;
+    groups.condition_Count = 3;
+    const std::vector<GameItem>& result = groups.updateAndget();
+    ASSERT_EQ(result.size(), 3u);
+    std::vector<std::string> names;
+    for (const GameItem& g : result) {
+        ASSERT_EQ(g.group.size(), 2u);
+        for (const GameItem& item : g.group) names.push_back(item.prefab->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Rock", "Slime", "Ghost", "Knight", "Rock", "Slime"}));
+
+    inner.items.clear();
+    try {
+        groups.updateResult();
+        ADD_FAILURE() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "items 元素个数为0");
+    }
+    EXPECT_THROW(groups.getAllItems(), GameError);
+}
+
+TEST_F(ItemStrategyTest, TheEnemyStrategyListsEveryEnemyOfItsList) {
+    startBattle("Stage_Turns");
+    auto* enemies = sc().readyEnemy.get();
+    ASSERT_NE(enemies, nullptr);
+    std::vector<GameItem> all = enemies->getAllItems();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].prefab->name(), "Slime");
+    // Outside a wave's middle it brings nothing.
+    EXPECT_TRUE(enemies->updateAndget().empty());
+}
+
+}  // namespace
+}  // namespace cg::test
