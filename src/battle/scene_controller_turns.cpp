@@ -42,6 +42,21 @@ TaskHandle onController(Task task, Behaviour& fallback, std::string name) {
     return fallback.startTask(std::move(task), std::move(name));
 }
 
+// Clears the running-turn-change flag when the turn change ends, also when it dies early (an
+// error in one of its steps), so that the next turn can still be asked for.
+class TurnChangeFlag {
+  public:
+    explicit TurnChangeFlag(SceneController& sc) : sc_(&sc) { sc.isNextTurnCoroExisting = true; }
+    ~TurnChangeFlag() {
+        if (SceneController* sc = sc_.get()) sc->isNextTurnCoroExisting = false;
+    }
+    TurnChangeFlag(const TurnChangeFlag&) = delete;
+    TurnChangeFlag& operator=(const TurnChangeFlag&) = delete;
+
+  private:
+    Weak<SceneController> sc_;
+};
+
 }  // namespace
 
 void SceneController::gameStart() {
@@ -87,7 +102,7 @@ Task SceneController::turnBeginCoro() {
 
 Task SceneController::nextTurn() {
     if (isNextTurnCoroExisting) co_return;
-    isNextTurnCoroExisting = true;
+    TurnChangeFlag running(*this);
 
     co_await BattleTasks::notify(EventEnums::TurnEndEvent, std::make_shared<TurnEndEvent>());
     broadcastUnderRoot("OnTurnEnd");
@@ -125,7 +140,6 @@ Task SceneController::nextTurn() {
 
     co_await nextFrame();
     collectBattlefieldData();
-    isNextTurnCoroExisting = false;
 }
 
 EnemyWave* SceneController::CurrentEnemyWave() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_tasks.h"
+#include "battle/display/player_healths_panel.h"
 #include "battle/not_floors_controller.h"
 #include "battle/turns/turn_hooks.h"
 #include "battle/waves/enemy_wave.h"
@@ -130,6 +131,24 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
     // The boss is no role: with it appeared the enemies are over and the turn end wins.
     nextTurn();
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
+}
+
+TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
+    startLogged();
+    sc().waves.clear();
+    NotFloor& slime = place("Slime", 1, 0);
+    slime.selfEnergyThisTurn = 0;
+    record(EventEnums::DC_PlayerHealth, [this](EventData&) { steps.push_back("health"); });
+    PlayerHealthsPanel* panel = &makeObject("PlayerHealths").addBehaviour<PlayerHealthsPanel>();
+    frames(1);
+    panel->setHealthValue(5);
+    const int before = panel->HealthValue();
+    nextTurn();
+    EXPECT_LT(panel->HealthValue(), before);
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], "TurnEndEvent");
+    EXPECT_EQ(steps[1], "health");
+    EXPECT_FALSE(sc().isNextTurnCoroExisting);
 }
 
 TEST_F(TurnsTest, AStageWithoutWavesWinsAtTheFirstTurnEndAndAWinIsFinal) {
