@@ -14,7 +14,9 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
+#include "battle/strategies/get_card_item_by_chapter.h"
 #include "battle/strategies/get_item_group.h"
+#include "battle/strategies/get_templates_under.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
 #include "battle/strategies/rogue_get_nfee_strategy.h"
 #include "battle/waves/enemy_wave.h"
@@ -48,6 +50,9 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(PersistentCreateNotFloorStrategyList::staticClass());
     registry.add(GetGameItemStrategy::staticClass());
     registry.add(GetItemGroup::staticClass());
+    registry.add(GetCardItemByChapter::staticClass());
+    registry.add(GetStartRelicSource::staticClass());
+    registry.add(GetForeverBlessingResource::staticClass());
     registry.add(RogueGetEnemyStrategy::staticClass());
     registry.add(RogueGetNFEEStrategy::staticClass());
     // Event records name these classes before they exist; now they do.

@@ -2,8 +2,11 @@
 // the kinds that cannot list everything.
 #include <gtest/gtest.h>
 
+#include "battle/piece_catalogue.h"
+#include "battle/strategies/get_card_item_by_chapter.h"
 #include "battle/strategies/get_item_group.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle/waves/stage_standing.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "platform/error.h"
@@ -60,6 +63,25 @@ TEST_F(ItemStrategyTest, TheEnemyStrategyListsEveryEnemyOfItsList) {
     EXPECT_EQ(all[0].prefab->name(), "Slime");
     // Outside a wave's middle it brings nothing.
     EXPECT_TRUE(enemies->updateAndget().empty());
+}
+
+TEST_F(ItemStrategyTest, CardsDrawnByChapterInOneCallAreDistinctLevelOneCards) {
+    startBattle("Stage_Turns");
+    auto& cards = makeObject("Cards").addBehaviour<GetCardItemByChapter>();
+    cards.chapter1percent = {1, 1, 1};
+    cards.condition_Count = 20;
+    std::size_t levelOne = 0;
+    for (const auto& [rarity, list] : PieceCatalogue::Rarity_Level1CardsDicCopy())
+        if (rarity >= 1 && rarity <= 3) levelOne += list.size();
+    ASSERT_GT(levelOne, 1u);
+    const std::vector<GameItem>& drawn = cards.updateAndget();
+    EXPECT_EQ(drawn.size(), levelOne);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i].prefab, drawn[j].prefab);
+    // A chapter without weights offers nothing.
+    StageStanding::chapter = 2;
+    EXPECT_TRUE(cards.updateAndget().empty());
+    StageStanding::reset();
 }
 
 }  // namespace
