@@ -16,6 +16,7 @@
 #include "battle/scene_controller.h"
 #include "battle/strategies/get_card_item_by_chapter.h"
 #include "battle/strategies/get_item_group.h"
+#include "battle/strategies/get_panel_sources.h"
 #include "battle/strategies/get_templates_under.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
 #include "battle/strategies/rogue_get_nfee_strategy.h"
@@ -53,6 +54,8 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(GetCardItemByChapter::staticClass());
     registry.add(GetStartRelicSource::staticClass());
     registry.add(GetForeverBlessingResource::staticClass());
+    registry.add(GetNotFloorItemSouces::staticClass());
+    registry.add(GetCurrentRelicSource::staticClass());
     registry.add(RogueGetEnemyStrategy::staticClass());
     registry.add(RogueGetNFEEStrategy::staticClass());
     // Event records name these classes before they exist; now they do.

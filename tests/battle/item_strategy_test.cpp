@@ -31,7 +31,7 @@ TEST_F(ItemStrategyTest, GroupsTakeDistinctItemsFirstThenRepeats) {
     GameObject& holder = makeObject("Strategies");
     auto& inner = holder.addBehaviour<FixedItems>();
     for (const char* name : {"Rock", "Slime", "Ghost", "Knight"})
-        inner.items.push_back(GameItem{ResourceLoader::getPrefabNoWarning(name), {}, {}});
+        inner.items.push_back(GameItem{ResourceLoader::getPrefabNoWarning(name), {}, {}, {}});
     auto& groups = holder.addBehaviour<GetItemGroup>();
     groups.strategy = &inner;
     groups.condition_Count = 3;

@@ -48,7 +48,7 @@ void GetCardItemByChapter::addToList(std::vector<GameItem>& list) {
         if (left.empty()) continue;
         const Template* pick = left[static_cast<std::size_t>(random.range(static_cast<int>(left.size())))];
         drawn.push_back(pick);
-        list.push_back(GameItem{pick, {}, {}});
+        list.push_back(GameItem{pick, {}, {}, {}});
     }
 }
 

@@ -13,7 +13,7 @@ std::vector<GameItem> templatesUnderFolder(std::string_view folder) {
     std::vector<GameItem> out;
     if (!ResourceLoader::isInitialized()) return out;
     for (const Template* t : ResourceLoader::store().templatesUnder(folder))
-        if (t && !t->name().starts_with("_")) out.push_back(GameItem{t, {}, {}});
+        if (t && !t->name().starts_with("_")) out.push_back(GameItem{t, {}, {}, {}});
     return out;
 }
 

@@ -39,13 +39,13 @@ void RogueGetEnemyStrategy::addToList(std::vector<GameItem>& list) {
     auto wave = std::dynamic_pointer_cast<EnemyWave>(sc->CurrentWave());
     if (!wave) return;
     for (const Template* t : wave->getEnemyDistribution(*strategies, leaveMaxTotalWorth))
-        list.push_back(GameItem{t, {}, {}});
+        list.push_back(GameItem{t, {}, {}, {}});
 }
 
 std::vector<GameItem> RogueGetEnemyStrategy::getAllItems() {
     std::vector<GameItem> out;
     if (PersistentCreateNotFloorStrategyList* strategies = List())
-        for (const Template* t : strategies->AllNotFloor()) out.push_back(GameItem{t, {}, {}});
+        for (const Template* t : strategies->AllNotFloor()) out.push_back(GameItem{t, {}, {}, {}});
     return out;
 }
 

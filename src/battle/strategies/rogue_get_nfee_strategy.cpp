@@ -32,7 +32,7 @@ void RogueGetNFEEStrategy::addToList(std::vector<GameItem>& list) {
     PersistentCreateNotFloorStrategyList* strategies = List();
     if (!strategies) return;
     if (const CreateNotFloorStrategy* s = strategies->nextStrategy())
-        if (NotFloor* piece = s->getIns()) list.push_back(GameItem{nullptr, Weak<NotFloor>(piece), {}});
+        if (NotFloor* piece = s->getIns()) list.push_back(GameItem{nullptr, Weak<NotFloor>(piece), {}, {}});
 }
 
 }  // namespace cg
