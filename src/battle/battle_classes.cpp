@@ -20,6 +20,14 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
+#include "battle/strategies/get_card_item_by_chapter.h"
+#include "battle/strategies/get_item_group.h"
+#include "battle/strategies/get_panel_sources.h"
+#include "battle/strategies/get_templates_under.h"
+#include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle/strategies/rogue_get_nfee_strategy.h"
+#include "battle/waves/enemy_wave.h"
+#include "battle/waves/persistent_create_not_floor_strategy_list.h"
 
 namespace cg {
 
@@ -48,6 +56,21 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(RandomAddCard::staticClass());
     registry.add(DeckPanel::staticClass());
     registry.add(StageDeckPanel::staticClass());
+
+    // Waves, creation lists and the item strategies that feed the grid.
+    registry.add(EnemyWave::staticClass());
+    registry.add(EnemyWave1::staticClass());
+    registry.add(EnemyWave2::staticClass());
+    registry.add(PersistentCreateNotFloorStrategyList::staticClass());
+    registry.add(GetGameItemStrategy::staticClass());
+    registry.add(GetItemGroup::staticClass());
+    registry.add(GetCardItemByChapter::staticClass());
+    registry.add(GetStartRelicSource::staticClass());
+    registry.add(GetForeverBlessingResource::staticClass());
+    registry.add(GetNotFloorItemSouces::staticClass());
+    registry.add(GetCurrentRelicSource::staticClass());
+    registry.add(RogueGetEnemyStrategy::staticClass());
+    registry.add(RogueGetNFEEStrategy::staticClass());
     // Event records name these classes before they exist; now they do.
     LateClass<NotFloor>::bind();
     LateClass<Floor>::bind();

@@ -115,7 +115,7 @@ void BattleFieldController::hintPlayer(const std::string& text) {
 }
 
 void BattleFieldController::letNextTurn() {
-    if (SceneController* sc = SceneController::SC()) sc->startTask(sc->letNextTurn(), "letNextTurn");
+    if (SceneController* sc = SceneController::SC()) sc->letNextTurn();
 }
 
 void BattleFieldController::cleanPutEnergy() {

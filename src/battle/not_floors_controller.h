@@ -8,6 +8,7 @@
 
 #include "battle/grid_table.h"
 #include "core/extension.h"
+#include "platform/task.h"
 
 namespace cg {
 
@@ -31,6 +32,18 @@ class NotFloorsController : public Extension {
     int getNotFloorCreateCount(const std::string& templateName) const;
     int getNotFloorCreateCountThisWave(const std::string& templateName) const;
     void createCountFromTopAddOne(const std::string& templateName);
+
+    // Column fill and nature-down (fill/column_fill.cpp). The trace texts are diagnostics only.
+    // One step of falling (and of creating from the top); true when anything moved or entered.
+    bool Fill(bool isCreateNewNotFloor, float fillTime, std::string_view trace = {});
+    Task FillCoroutine(bool isCreateNewNotFloor, float fillTime, std::string trace = {});
+    // Fill repeated until nothing happens, holding the resistor "AllFill".
+    Task AllFill(bool isCreateNewNotFloor, float fillTime, std::string trace = {});
+    // The turn change's conveyor step: clear the bottom row, move the columns down, a new top row.
+    Task CleanBottomRowAndFillTopRow(std::string trace = {});
+    // The next neutral piece: the first queued name, else the scene controller's readyNFEE.
+    // nullptr when neither gives one.
+    NotFloor* NextReadyNFEEIns();
 
     // Extension keys plus "notFloorsFromTopCreateCount".
     Archive getArchive() override;

@@ -11,6 +11,7 @@
 #include "battle/handbook.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
+#include "battle/strategies/get_game_item_strategy.h"
 #include "core/battle_context.h"
 #include "core/resource_loader.h"
 #include "platform/clone.h"
@@ -107,6 +108,9 @@ void SceneController::awake() {
         if (auto* p = dynamic_cast<NotFloor*>(&piece)) return p->fadeOut();
         return Task{};
     };
+    BattleLinks::youFail = [] {
+        if (singletonSceneController) singletonSceneController->YouFail();
+    };
 }
 
 void SceneController::onDestroy() {
@@ -117,6 +121,7 @@ void SceneController::onDestroy() {
     BattleLinks::hasCurrentWave = nullptr;
     BattleLinks::logicLeaveGrid = nullptr;
     BattleLinks::fadeOut = nullptr;
+    BattleLinks::youFail = nullptr;
 }
 
 void SceneController::start() {
@@ -161,33 +166,8 @@ void SceneController::start() {
 }
 
 Task SceneController::startTouchAuthoredOverlap(Weak<NotFloor> onCell, Weak<NotFloor> arriving) {
-    if (BattleHooks::notFloorOverlap) {
-        if (onCell && arriving) co_await BattleHooks::notFloorOverlap(*onCell, *arriving);
-        co_return;
-    }
-    // Without the turn cycle's own overlap: touch once, then the survivors share out the cell,
-    // the piece already there first; a second survivor is pushed to the nearest vacant floor.
     if (!onCell || !arriving) co_return;
-    Vec2i cell = arriving->IntPosition();
-    auto touch = std::make_shared<TouchEvent>();
-    touch->Toucher1 = arriving.get();
-    touch->Toucher2 = onCell.get();
-    touch->TouchType = TouchTypes::Other;
-    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
-    co_await BattleTasks::notify(EventEnums::AfterTouchEvent, touch);
-    for (const Weak<NotFloor>& ref : {onCell, arriving}) {
-        NotFloor* piece = ref.get();
-        if (!piece || piece->IsThisDestroyed() || !piece->IsInBattleField()) continue;
-        NotFloor* there = getNotFloor(cell);
-        if (there == piece) continue;
-        piece->setLocation(std::make_unique<NotFloorInBattleField>());
-        if (!there || there->IsThisDestroyed()) {
-            piece->logicEnterGrid(cell);
-        } else {
-            piece->gridPosition = cell;
-            co_await piece->randomMoveToAnotherVacantFloor(99);
-        }
-    }
+    co_await notFloorOverlap(arriving, onCell, arriving->IntPosition());
 }
 
 int SceneController::FloorCount() const {
@@ -316,26 +296,6 @@ GridObject& SceneController::generateAndInitialize(Vec2i cell, std::string_view 
     GridObject& g = generateGridObjectToGrid(cell, templateName);
     g.initializeByArchive(archive);
     return g;
-}
-
-Task SceneController::letNextTurn() {
-    if (!BattleHooks::letNextTurn) {
-        log::warn("letNextTurn: the turn cycle is not there");
-        co_return;
-    }
-    co_await BattleHooks::letNextTurn(*this);
-}
-
-void SceneController::gameStart() {
-    startTask(gameStartCoro(), "gameStartCoro");
-}
-
-Task SceneController::gameStartCoro() {
-    if (!BattleHooks::gameStartCoro) {
-        log::warn("gameStartCoro: the turn cycle is not there");
-        co_return;
-    }
-    co_await BattleHooks::gameStartCoro(*this);
 }
 
 Archive SceneController::getArchive() {

@@ -26,6 +26,8 @@ class CoroutineNotifier;
 class Floor;
 class NotFloor;
 class GridObject;
+class GetGameItemStrategy;
+class EnemyWave;
 
 class SceneController : public Extension {
     CG_CLASS(SceneController, Extension)
@@ -47,8 +49,8 @@ class SceneController : public Extension {
     int moveEnergy = 0;
     int putEnergy = 0;
     int maxPutEnergy = 1;
-    std::shared_ptr<Asset> readyNFEE;
-    std::shared_ptr<Asset> readyEnemy;
+    Weak<GetGameItemStrategy> readyNFEE;
+    Weak<GetGameItemStrategy> readyEnemy;
     std::vector<std::shared_ptr<Asset>> waves;
     PrefabRef<NotFloor> boss;
     int waveIntervalTurnCount = 0;
@@ -162,9 +164,24 @@ class SceneController : public Extension {
     int PutEnergyCopperValue() const { return putEnergyCopperValue; }
     void setPutEnergyCopperValue(int value);
 
-    // The turn cycle and the battle start (built with the turn cycle; hooks until then).
-    Task letNextTurn();
+    // The turn cycle, the waves, win and fail (scene_controller_turns.cpp).
+    TaskHandle letNextTurn();
     void gameStart();
+    Task nextTurn();
+    Task turnBeginCoro();
+    void checkWin();
+    void YouWin();
+    void YouFail();
+    bool IsEnemyOver() const;
+    void addCurrentWaveOrder(int howMany, bool isNotify);
+    void addCurrentWaveOrder1AndNotify();
+    void recoverSelfEnergy();
+    Task notFloorOverlap(Weak<NotFloor> from, Weak<NotFloor> to, Vec2i cell);
+    // The current wave as a wave, or nullptr.
+    EnemyWave* CurrentEnemyWave() const;
+    // The battlefield snapshot in memory, and that snapshot written to the first-turn file.
+    virtual void collectBattlefieldData();
+    virtual void collectAndSaveFirstTurnBattlefieldData();
 
     // Virtual operations of the mode controllers.
     virtual int EnterCount() const { return 0; }
@@ -190,8 +207,8 @@ class SceneController : public Extension {
     // The stage keeps its template's scene object name.
     void setGameObjectName() override {}
     virtual Task gameStartCoro();
-    virtual void handleDataOnWin() {}
-    virtual void handleDataOnFail() {}
+    virtual void handleDataOnWin();
+    virtual void handleDataOnFail();
 
   private:
     Task startTouchAuthoredOverlap(Weak<NotFloor> onCell, Weak<NotFloor> arriving);

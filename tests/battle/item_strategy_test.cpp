@@ -1,0 +1,88 @@
+// Item strategies: groups of distinct items, the enemy strategy's list of every possible enemy, and
+// the kinds that cannot list everything.
+#include <gtest/gtest.h>
+
+#include "battle/piece_catalogue.h"
+#include "battle/strategies/get_card_item_by_chapter.h"
+#include "battle/strategies/get_item_group.h"
+#include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle/waves/stage_standing.h"
+#include "battle_scene.h"
+#include "core/resource_loader.h"
+#include "platform/error.h"
+
+namespace cg::test {
+
+// Always the same items, in order.
+class FixedItems : public GetGameItemStrategy {
+    CG_CLASS(FixedItems, GetGameItemStrategy)
+  public:
+    std::vector<GameItem> items;
+    void addToList(std::vector<GameItem>& list) override { list = items; }
+    static void describe(ClassBuilder<FixedItems>&) {}
+};
+CG_DEFINE_CLASS(FixedItems)
+
+namespace {
+
+class ItemStrategyTest : public BattleSceneTest {};
+
+TEST_F(ItemStrategyTest, GroupsTakeDistinctItemsFirstThenRepeats) {
+    GameObject& holder = makeObject("Strategies");
+    auto& inner = holder.addBehaviour<FixedItems>();
+    for (const char* name : {"Rock", "Slime", "Ghost", "Knight"})
+        inner.items.push_back(GameItem{ResourceLoader::getPrefabNoWarning(name), {}, {}, {}});
+    auto& groups = holder.addBehaviour<GetItemGroup>();
+    groups.strategy = &inner;
+    groups.condition_Count = 3;
+    const std::vector<GameItem>& result = groups.updateAndget();
+    ASSERT_EQ(result.size(), 3u);
+    std::vector<std::string> names;
+    for (const GameItem& g : result) {
+        ASSERT_EQ(g.group.size(), 2u);
+        for (const GameItem& item : g.group) names.push_back(item.prefab->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Rock", "Slime", "Ghost", "Knight", "Rock", "Slime"}));
+
+    inner.items.clear();
+    try {
+        groups.updateResult();
+        ADD_FAILURE() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "items 元素个数为0");
+    }
+    EXPECT_THROW(groups.getAllItems(), GameError);
+}
+
+TEST_F(ItemStrategyTest, TheEnemyStrategyListsEveryEnemyOfItsList) {
+    startBattle("Stage_Turns");
+    auto* enemies = sc().readyEnemy.get();
+    ASSERT_NE(enemies, nullptr);
+    std::vector<GameItem> all = enemies->getAllItems();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].prefab->name(), "Slime");
+    // Outside a wave's middle it brings nothing.
+    EXPECT_TRUE(enemies->updateAndget().empty());
+}
+
+TEST_F(ItemStrategyTest, CardsDrawnByChapterInOneCallAreDistinctLevelOneCards) {
+    startBattle("Stage_Turns");
+    auto& cards = makeObject("Cards").addBehaviour<GetCardItemByChapter>();
+    cards.chapter1percent = {1, 1, 1};
+    cards.condition_Count = 20;
+    std::size_t levelOne = 0;
+    for (const auto& [rarity, list] : PieceCatalogue::Rarity_Level1CardsDicCopy())
+        if (rarity >= 1 && rarity <= 3) levelOne += list.size();
+    ASSERT_GT(levelOne, 1u);
+    const std::vector<GameItem>& drawn = cards.updateAndget();
+    EXPECT_EQ(drawn.size(), levelOne);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i].prefab, drawn[j].prefab);
+    // A chapter without weights offers nothing.
+    StageStanding::chapter = 2;
+    EXPECT_TRUE(cards.updateAndget().empty());
+    StageStanding::reset();
+}
+
+}  // namespace
+}  // namespace cg::test

@@ -1,0 +1,268 @@
+// A battle under the real frame loop: the start, the turn change in its order, the wave clock,
+// the conveyor row with its enemies and its boss, winning and failing; the creation lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle_tasks.h"
+#include "battle/display/player_healths_panel.h"
+#include "battle/not_floors_controller.h"
+#include "battle/turns/turn_hooks.h"
+#include "battle/waves/enemy_wave.h"
+#include "battle/waves/persistent_create_not_floor_strategy_list.h"
+#include "battle/waves/stage_standing.h"
+#include "battle_scene.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace cg::test {
+namespace {
+
+class TurnsTest : public BattleSceneTest {
+  protected:
+    TurnsTest() {
+        PersistentCreateNotFloorStrategyList::resetLimitCounts();
+        StageStanding::reset();
+        NotFloorsController::nextReadyNFEENames().clear();
+    }
+    ~TurnsTest() override { TurnHooks::reset(); }
+
+    // Starts Stage_Turns and logs the turn's steps by name.
+    void startLogged() {
+        startBattle("Stage_Turns");
+        TurnHooks::fillCardSlotDirect = [this]() -> Task {
+            steps.push_back("hand");
+            return Task{};
+        };
+        TurnHooks::collectBattlefieldData = [this] { steps.push_back("snapshot"); };
+        TurnHooks::collectAndSaveFirstTurnBattlefieldData = [this] { steps.push_back("firstSnapshot"); };
+        for (EventEnums key :
+             {EventEnums::TurnEndEvent, EventEnums::TurnBeginEvent, EventEnums::OnEnterBattleField})
+            record(key, [this, key](EventData&) {
+                std::string name(enumName(key));
+                if (steps.empty() || steps.back() != name) steps.push_back(name);
+            });
+    }
+    int countOf(const std::string& prefab) const {
+        int n = 0;
+        for (int x = 0; x < sc().xColumn; ++x)
+            for (int y = 0; y < sc().yRow; ++y)
+                if (NotFloor* p = sc().getNotFloor(x, y); p && p->PrefabName() == prefab) ++n;
+        return n;
+    }
+    void nextTurn() {
+        sc().letNextTurn();
+        settle();
+    }
+
+    std::vector<std::string> steps;
+};
+
+TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
+    startLogged();
+    sc().gameStart();
+    EXPECT_FALSE(GameController::GC()->IsAllowPlayerControl());  // "PrepareStep" is held
+    settle();
+    EXPECT_TRUE(GameController::GC()->IsAllowPlayerControl());
+    EXPECT_EQ(sc().turnCount, 0);
+    EXPECT_EQ(sc().PutEnergy(), sc().MaxPutEnergy());
+    EXPECT_EQ(countOf("Rock"), 9);
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnEnterBattleField", "TurnBeginEvent", "firstSnapshot"}));
+
+    steps.clear();
+    sc().setPutEnergy(0);
+    sc().letNextTurn();
+    sc().letNextTurn();  // ignored: a turn change is running
+    settle();
+    EXPECT_EQ(sc().turnCount, 1);
+    EXPECT_EQ(sc().PutEnergy(), sc().MaxPutEnergy());
+    EXPECT_EQ(steps, (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "hand", "OnEnterBattleField",
+                                               "snapshot"}));
+    EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
+}
+
+TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWon) {
+    startLogged();
+    sc().gameStart();
+    settle();
+    // The first turn change starts the only wave (the interval count begins at 3); its middle is
+    // the next turn, whose new top row brings the enemies the budget allows: 1 x 1.1 x 2 = 2.2
+    // buys two slimes of worth 1 and 0.2 is carried.
+    nextTurn();
+    EXPECT_EQ(sc().currentWaveOrder, 1);
+    EXPECT_EQ(sc().getNotFloorRow(2).size(), 3u);
+    int slimes = 0;
+    for (NotFloor* p : sc().getNotFloorRow(2))
+        if (p && p->PrefabName() == "Slime") {
+            ++slimes;
+            EXPECT_EQ(p->Power(), 2);  // 1.21 x 2 = 2.42
+        }
+    EXPECT_EQ(slimes, 2);
+    EXPECT_FALSE(sc().isBossAppear);
+
+    // Nothing of the wave is left on the grid, yet the boss has not come: no win.
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            if (NotFloor* p = sc().getNotFloor(x, y); p && p->IsEnemy()) p->destroyGameObject();
+    settle();
+    sc().checkWin();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Continue);
+
+    // The wave is over at the next turn: that row brings the boss and neutral pieces only.
+    nextTurn();
+    EXPECT_TRUE(sc().isBossAppear);
+    EXPECT_EQ(sc().finalEnemyAppearTurnOrder, 2);
+    EXPECT_EQ(sc().PutEnergyCopperValue(), 0);
+    int ghosts = 0;
+    for (NotFloor* p : sc().getNotFloorRow(2)) {
+        ASSERT_NE(p, nullptr);
+        if (p->PrefabName() == "Ghost") {
+            ++ghosts;
+            EXPECT_EQ(p->RecoverPower(), 16);  // stage order 1: max(4 + 12, 1)
+            EXPECT_EQ(p->Power(), 19);         // 1.21 x 16 = 19.36
+        } else {
+            EXPECT_EQ(p->PrefabName(), "Rock");
+        }
+    }
+    EXPECT_EQ(ghosts, 1);
+    // The boss is no role: with it appeared the enemies are over and the turn end wins.
+    nextTurn();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
+}
+
+TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
+    startLogged();
+    sc().waves.clear();
+    NotFloor& slime = place("Slime", 1, 0);
+    slime.selfEnergyThisTurn = 0;
+    record(EventEnums::DC_PlayerHealth, [this](EventData&) { steps.push_back("health"); });
+    PlayerHealthsPanel* panel = &makeObject("PlayerHealths").addBehaviour<PlayerHealthsPanel>();
+    frames(1);
+    panel->setHealthValue(5);
+    const int before = panel->HealthValue();
+    nextTurn();
+    EXPECT_LT(panel->HealthValue(), before);
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], "TurnEndEvent");
+    EXPECT_EQ(steps[1], "health");
+    EXPECT_FALSE(sc().isNextTurnCoroExisting);
+}
+
+TEST_F(TurnsTest, AStageWithoutWavesWinsAtTheFirstTurnEndAndAWinIsFinal) {
+    startBattle("Stage_Turns");
+    sc().waves.clear();
+    sc().gameStart();
+    settle();
+    nextTurn();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
+    sc().YouFail();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
+}
+
+TEST_F(TurnsTest, ARevivChanceLetsTheFirstFailGoOn) {
+    startBattle("Stage_Turns");
+    sc().costSilverToRiviveChanceCount = 1;
+    sc().YouFail();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Continue);
+    EXPECT_EQ(sc().costSilverToRiviveChanceCount, 0);
+    EXPECT_FALSE(logs.contains(log::Level::Info, "你输了"));
+    int fails = 0;
+    TurnHooks::addFailTimes = [&] { ++fails; };
+    sc().YouFail();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Fail);
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(logs.contains(log::Level::Info, "你输了"));
+    sc().YouWin();
+    EXPECT_EQ(sc().battlePhase, BattlePhases::Fail);
+}
+
+TEST_F(TurnsTest, TheEnemyBudgetGrowsFromTheSecondWaveRoundingHalvesToEven) {
+    startBattle("Stage_Turns");
+    sc().enemyMaxTotalWorthEveryTurn = 10;
+    sc().enemyMaxTotalWorthEveryTurn_AddPercentEveryWave = 0.25f;
+    std::vector<int> budgets;
+    for (int i = 0; i < 3; ++i) {
+        sc().addCurrentWaveOrder1AndNotify();
+        budgets.push_back(sc().enemyMaxTotalWorthEveryTurn);
+    }
+    EXPECT_EQ(budgets, (std::vector<int>{10, 12, 15}));
+    EXPECT_EQ(roundHalfEven(2.5f), 2);
+    EXPECT_EQ(roundHalfEven(3.5f), 4);
+}
+
+TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {
+    startBattle("Stage_Turns");
+    EnemyWave2 wave;
+    wave.preTurnCount = 1;
+    wave.middleTurnCount = 2;
+    wave.suffixTurnCount = 1;
+    wave.startTurn = 5;
+    struct Case {
+        int turn;
+        bool middle, enemyOver, over;
+    };
+    for (Case c : {Case{5, false, false, false}, Case{6, true, false, false}, Case{7, true, false, false},
+                   Case{8, false, true, false}, Case{9, false, true, true}}) {
+        sc().turnCount = c.turn;
+        EXPECT_EQ(wave.IsInMiddle(), c.middle) << c.turn;
+        EXPECT_EQ(wave.IsEnemyTurnOver(), c.enemyOver) << c.turn;
+        EXPECT_EQ(wave.IsOver(), c.over) << c.turn;
+    }
+}
+
+TEST_F(TurnsTest, ALimitedStrategyIsDrawnOnceForTheWholeProcess) {
+    startBattle("Stage_Turns");
+    auto stored = ResourceLoader::getDataAsset<PersistentCreateNotFloorStrategyList>("CNFEES_Limited");
+    ASSERT_NE(stored, nullptr);
+    auto copy = cloneAsset(*stored);
+    int slimes = 0;
+    for (int i = 0; i < 30; ++i)
+        if (const Template* t = copy->next(); t && t->name() == "Slime") ++slimes;
+    EXPECT_EQ(slimes, 1);
+    EXPECT_EQ(copy->list[0].Probability(), 0);
+    // A new copy (a new battle) shares the spent count; the stored list is unchanged.
+    auto again = cloneAsset(*stored);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(again->next()->name(), "Rock");
+    EXPECT_EQ(stored->list[0].limitCount, 1);
+}
+
+TEST_F(TurnsTest, AListWithoutWeightsWarnsAndFails) {
+    startBattle("Stage_Turns");
+    auto list =
+        cloneAsset(*ResourceLoader::getDataAsset<PersistentCreateNotFloorStrategyList>("CNFEES_AllZero"));
+    EXPECT_THROW(
+        {
+            try {
+                list->next();
+            } catch (const GameError& e) {
+                EXPECT_STREQ(e.what(), "概率不能全为0");
+                throw;
+            }
+        },
+        GameError);
+    EXPECT_TRUE(logs.contains(log::Level::Warning, "CNFEES_AllZero所有的概率都为0"));
+    PersistentCreateNotFloorStrategyList empty;
+    EXPECT_EQ(empty.next(), nullptr);
+}
+
+TEST_F(TurnsTest, TheBudgetLeftWhenNothingFitsIsCarried) {
+    startBattle("Stage_Turns");
+    auto list = cloneAsset(*ResourceLoader::getDataAsset<PersistentCreateNotFloorStrategyList>("CES_Turns"));
+    float leftover = 7;
+    // Slimes are worth 1: 2.5 buys two in the three active columns, 0.5 is carried.
+    std::vector<const Template*> out = EnemyWave2::distribute(*list, 2.5f, leftover);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 1);
+    EXPECT_FLOAT_EQ(leftover, 0.5f);
+    // Every draw succeeds: the earlier leftover stays.
+    leftover = 7;
+    out = EnemyWave2::distribute(*list, 3.0f, leftover);
+    EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0);
+    EXPECT_FLOAT_EQ(leftover, 7);
+}
+
+}  // namespace
+}  // namespace cg::test
