@@ -437,3 +437,22 @@ TEST_F(HandTest, TheDeckAddsRemovesLogsAndRestores) {
 
 }  // namespace
 }  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+TEST_F(HandTest, GameStartDealsTheFirstHandThroughTheTurnCycle) {
+    for (const char* name : {"Knight", "Squire"})
+        DeckPanel::createAndAddDeckCard(*ResourceLoader::getPrefabNoWarning(name));
+    recordFills();
+    sc().gameStart();
+    settle();
+    EXPECT_EQ(sc().turnCount, 0);
+    ASSERT_EQ(hand().CardGrids().size(), 5u);
+    std::vector<std::string> dealt = slotNames();
+    EXPECT_EQ(std::multiset<std::string>(dealt.begin(), dealt.end()),
+              (std::multiset<std::string>{"-", "-", "-", "Knight", "Squire"}));
+}
+
+}  // namespace
+}  // namespace cg::test

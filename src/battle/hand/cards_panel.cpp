@@ -1,5 +1,7 @@
 #include "battle/hand/cards_panel.h"
 
+#include "battle/turns/turn_hooks.h"
+
 #include <string>
 
 #include "battle/battle_hooks.h"
@@ -53,6 +55,17 @@ Weak<CardsPanel> hookedHand;
 
 void CardsPanel::setHooks() {
     hookedHand = this;
+    // The turn cycle deals the first hand at the start and refills the empty slots every turn.
+    TurnHooks::cardsPanelInit = []() -> Task {
+        CardsPanel* hand = hookedHand.get();
+        if (!hand) co_return;
+        co_await hand->init();
+    };
+    TurnHooks::fillCardSlotDirect = []() -> Task {
+        CardsPanel* hand = hookedHand.get();
+        if (!hand) co_return;
+        co_await hand->fillCardSlot(FillCardSlotTypes::Direct);
+    };
     BattleHooks::getSameXCard = [](int column) -> NotFloor* {
         CardsPanel* hand = hookedHand.get();
         return hand ? hand->getCard(column) : nullptr;
@@ -86,6 +99,8 @@ void CardsPanel::setHooks() {
 void CardsPanel::clearHooks() {
     if (hookedHand.get() != this) return;
     hookedHand.reset();
+    TurnHooks::cardsPanelInit = nullptr;
+    TurnHooks::fillCardSlotDirect = nullptr;
     BattleHooks::getSameXCard = nullptr;
     BattleHooks::putSameXCard = nullptr;
     BattleHooks::addCardToDiscardedCards = nullptr;
