@@ -5,16 +5,17 @@
 #include <string>
 
 #include "game/drive_session.h"
-#include "game/game_process.h"
 #include "game/game_options_cli.h"
+#include "game/game_process.h"
 #include "platform/log.h"
 
 namespace cg::cli {
 
 void addDriveCommand(CLI::App& app) {
     auto options = std::make_shared<GameOptions>();
-    CLI::App* cmd = app.add_subcommand("drive", "Play the game headless: one JSON request per line on standard "
-                                                "input, one JSON answer per line on standard output");
+    CLI::App* cmd = app.add_subcommand("drive",
+                                       "Play the game headless: one JSON request per line on standard "
+                                       "input, one JSON answer per line on standard output");
     addGameOptions(*cmd, *options);
     cmd->callback([options] {
         log::setConsoleLevel(log::Level::Error);

@@ -7,9 +7,9 @@
 
 #include "core/resource_loader.h"
 #include "game/game_classes.h"
-#include "platform/error.h"
 #include "platform/content_directories.h"
 #include "platform/content_validation.h"
+#include "platform/error.h"
 
 namespace cg::cli {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/extension.h"
-#include "platform/media_refs.h"
 #include "events/coroutine_notifier.h"
 #include "platform/content_template.h"
+#include "platform/media_refs.h"
 
 namespace cg {
 

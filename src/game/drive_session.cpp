@@ -15,7 +15,8 @@ struct Refusal {
 
 int intArgument(const json& request, const char* key, int low, int high) {
     auto it = request.find(key);
-    if (it == request.end() || !it->is_number_integer()) throw Refusal{std::string("\"") + key + "\" must be an integer"};
+    if (it == request.end() || !it->is_number_integer())
+        throw Refusal{std::string("\"") + key + "\" must be an integer"};
     long long v = it->get<long long>();
     if (v < low || v > high)
         throw Refusal{std::string("\"") + key + "\" must be between " + std::to_string(low) + " and " +
@@ -51,7 +52,9 @@ DriveSession::DriveSession(GameProcess& process) : process_(process) {
     };
 }
 
-bool DriveSession::settle() { return process_.engine().runUntilIdle(kSettleFrames); }
+bool DriveSession::settle() {
+    return process_.engine().runUntilIdle(kSettleFrames);
+}
 
 json DriveSession::dispatch(const json& request) {
     if (!request.is_object()) throw Refusal{"a request is a JSON object"};

@@ -14,7 +14,7 @@
 namespace cg {
 
 class DriveSession {
-public:
+  public:
     // Frames an acting command may run while waiting for the game to wait only for the player.
     static constexpr int kSettleFrames = 20000;
 
@@ -24,7 +24,7 @@ public:
     std::string handleLine(std::string_view line);
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     using Handler = std::function<nlohmann::json(const nlohmann::json& request)>;
     nlohmann::json dispatch(const nlohmann::json& request);
     // Runs frames until nothing but the player is awaited; false when the bound was reached.

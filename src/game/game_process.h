@@ -10,7 +10,7 @@
 namespace cg {
 
 class GameProcess {
-public:
+  public:
     // Loads the content; a content problem is an error (GameError with every problem logged).
     explicit GameProcess(const GameOptions& options);
     ~GameProcess();
@@ -20,7 +20,7 @@ public:
     Engine& engine() { return *engine_; }
     const GameOptions& options() const { return options_; }
 
-private:
+  private:
     GameOptions options_;
     ClassRegistry classes_;
     std::unique_ptr<Engine> engine_;

@@ -1,10 +1,10 @@
 #include "platform/class_registry.h"
 
-#include "platform/pointer_input.h"
 #include "platform/camera.h"
+#include "platform/pointer_input.h"
 #include "platform/sound_player.h"
-#include "platform/trigger_area.h"
 #include "platform/sprite_renderer.h"
+#include "platform/trigger_area.h"
 
 namespace cg {
 

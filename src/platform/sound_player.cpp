@@ -15,7 +15,9 @@ std::vector<SoundPlayer::Played>& played() {
 CG_DEFINE_CLASS(SoundPlayer)
 
 void SoundPlayer::describe(ClassBuilder<SoundPlayer>& c) {
-    c.field("clip", &SoundPlayer::clip).field("volume", &SoundPlayer::volume).field("clipLength", &SoundPlayer::clipLength);
+    c.field("clip", &SoundPlayer::clip)
+        .field("volume", &SoundPlayer::volume)
+        .field("clipLength", &SoundPlayer::clipLength);
 }
 
 void SoundPlayer::play() {
@@ -32,8 +34,12 @@ void SoundPlayer::playOneShot(const SoundRef& sound, float length) {
     play();
 }
 
-bool SoundPlayer::isPlaying() const { return endsAt >= 0 && Engine::get().time() < endsAt; }
+bool SoundPlayer::isPlaying() const {
+    return endsAt >= 0 && Engine::get().time() < endsAt;
+}
 
-std::vector<SoundPlayer::Played> SoundPlayer::takePlayed() { return std::exchange(played(), {}); }
+std::vector<SoundPlayer::Played> SoundPlayer::takePlayed() {
+    return std::exchange(played(), {});
+}
 
 }  // namespace cg

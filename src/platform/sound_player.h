@@ -12,7 +12,7 @@ namespace cg {
 
 class SoundPlayer : public Behaviour {
     CG_CLASS(SoundPlayer, Behaviour)
-public:
+  public:
     SoundRef clip;
     float volume = 1;
     float clipLength = 0;  // seconds
@@ -31,7 +31,7 @@ public:
 
     static void describe(ClassBuilder<SoundPlayer>& c);
 
-private:
+  private:
     double endsAt = -1;
 };
 

@@ -9,11 +9,17 @@ namespace cg {
 
 CG_DEFINE_CLASS(TriggerArea)
 
-void TriggerArea::describe(ClassBuilder<TriggerArea>& c) { c.field("size", &TriggerArea::size).field("offset", &TriggerArea::offset); }
+void TriggerArea::describe(ClassBuilder<TriggerArea>& c) {
+    c.field("size", &TriggerArea::size).field("offset", &TriggerArea::offset);
+}
 
-void TriggerArea::onEnable() { Engine::get().triggers().add(*this); }
+void TriggerArea::onEnable() {
+    Engine::get().triggers().add(*this);
+}
 
-void TriggerArea::onDisable() { Engine::get().triggers().remove(*this); }
+void TriggerArea::onDisable() {
+    Engine::get().triggers().remove(*this);
+}
 
 namespace {
 struct Box {
@@ -35,11 +41,14 @@ bool TriggerArea::overlaps(const TriggerArea& other) const {
            std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
 }
 
-void TriggerContacts::add(TriggerArea& area) { areas_.emplace_back(&area); }
+void TriggerContacts::add(TriggerArea& area) {
+    areas_.emplace_back(&area);
+}
 
 void TriggerContacts::remove(TriggerArea& area) {
-    areas_.erase(std::remove_if(areas_.begin(), areas_.end(), [&](auto& w) { return w.get() == &area || !w; }),
-                 areas_.end());
+    areas_.erase(
+        std::remove_if(areas_.begin(), areas_.end(), [&](auto& w) { return w.get() == &area || !w; }),
+        areas_.end());
 }
 
 void TriggerContacts::step() {

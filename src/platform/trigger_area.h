@@ -14,34 +14,34 @@ namespace cg {
 
 class TriggerArea : public Behaviour {
     CG_CLASS(TriggerArea, Behaviour)
-public:
+  public:
     Vec2 size{1, 1};  // in the object's scaled local units, centred on its position plus offset
     Vec2 offset{0, 0};
     bool overlaps(const TriggerArea& other) const;
     static void describe(ClassBuilder<TriggerArea>& c);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };
 
 // Mix into a Behaviour to hear about contacts of the trigger areas on its object.
 class TriggerHandler {
-public:
+  public:
     virtual ~TriggerHandler() = default;
     virtual void onTriggerEnter(TriggerArea& own, TriggerArea& other) = 0;
 };
 
 // The engine's contact tracking (one per engine).
 class TriggerContacts {
-public:
+  public:
     void add(TriggerArea& area);
     void remove(TriggerArea& area);
     // Finds the contacts that began since the previous step and tells their handlers.
     void step();
     std::size_t areaCount() const { return areas_.size(); }
 
-private:
+  private:
     std::vector<Weak<TriggerArea>> areas_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // instance ids, smaller first
 };

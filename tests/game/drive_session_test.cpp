@@ -26,11 +26,12 @@ TEST(DriveSessionTest, RefusesJunkAndGoesOn) {
         bool ok;
         const char* error;
     };
-    for (Case c : {Case{"not json", false, "malformed JSON"}, Case{"[1,2]", false, "a request is a JSON object"},
-                   Case{R"({"cmd":7})", false, "a request needs \"cmd\" (a text)"},
-                   Case{R"({"cmd":"fly"})", false, "unknown command: fly"},
-                   Case{R"({"cmd":"frames","n":"x"})", false, "\"n\" must be an integer"},
-                   Case{R"({"cmd":"frames","n":2})", true, ""}}) {
+    for (Case c :
+         {Case{"not json", false, "malformed JSON"}, Case{"[1,2]", false, "a request is a JSON object"},
+          Case{R"({"cmd":7})", false, "a request needs \"cmd\" (a text)"},
+          Case{R"({"cmd":"fly"})", false, "unknown command: fly"},
+          Case{R"({"cmd":"frames","n":"x"})", false, "\"n\" must be an integer"},
+          Case{R"({"cmd":"frames","n":2})", true, ""}}) {
         json answer = json::parse(session.handleLine(c.line));
         EXPECT_EQ(answer["ok"], c.ok) << c.line;
         EXPECT_TRUE(answer["hints"].is_array());

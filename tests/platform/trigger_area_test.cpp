@@ -8,13 +8,13 @@ namespace cg::test {
 namespace {
 
 class Counter : public Behaviour, public TriggerHandler {
-public:
+  public:
     int enters = 0;
     void onTriggerEnter(TriggerArea&, TriggerArea&) override { ++enters; }
 };
 
 class TriggerAreaTest : public EngineTest {
-protected:
+  protected:
     GameObject& area(Vec2 at) {
         GameObject& o = makeObject();
         o.setPosition({at.x, at.y, 0});
