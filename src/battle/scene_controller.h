@@ -110,6 +110,8 @@ class SceneController : public Extension {
     std::vector<NotFloor*> getNotFloorRow(int y) const;
     std::vector<Floor*> getFloorColumn(int x) const;
     std::vector<NotFloor*> getNotFloorColumn(int x) const;
+    // Every piece template the stage's enemy strategy can give, in its order.
+    std::vector<const Template*> getAllEnemiesThisStage() const;
     bool isHaveGrid(Vec2i cell) const {
         return cell.x >= 0 && cell.x < xColumn && cell.y >= 0 && cell.y < yRow;
     }

@@ -61,6 +61,9 @@ TEST_F(ItemStrategyTest, TheEnemyStrategyListsEveryEnemyOfItsList) {
     std::vector<GameItem> all = enemies->getAllItems();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].prefab->name(), "Slime");
+    auto stageEnemies = sc().getAllEnemiesThisStage();
+    ASSERT_EQ(stageEnemies.size(), 1u);
+    EXPECT_EQ(stageEnemies[0]->name(), "Slime");
     // Outside a wave's middle it brings nothing.
     EXPECT_TRUE(enemies->updateAndget().empty());
 }
