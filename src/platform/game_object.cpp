@@ -244,9 +244,18 @@ void GameObject::refreshActivation() {
 
 void GameObject::broadcast(Symbol name, std::span<const Value> args) {
     std::vector<std::pair<Weak<Behaviour>, const Operation*>> targets;
+    // Neighbouring behaviours are mostly of one class (floors, pieces, texts): remember the last answer.
+    const ClassInfo* lastClass = nullptr;
+    const Operation* lastOperation = nullptr;
     auto collect = [&](auto& self, GameObject& o) -> void {
-        for (auto& b : o.behaviours_)
-            if (const Operation* op = b->classInfo().findOperation(name)) targets.emplace_back(b.get(), op);
+        for (auto& b : o.behaviours_) {
+            const ClassInfo& info = b->classInfo();
+            if (&info != lastClass) {
+                lastClass = &info;
+                lastOperation = info.findOperation(name);
+            }
+            if (lastOperation) targets.emplace_back(b.get(), lastOperation);
+        }
         for (auto& c : o.children_) self(self, *c);
     };
     collect(collect, *this);
