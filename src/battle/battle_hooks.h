@@ -39,13 +39,8 @@ struct BattleHooks {
     static inline std::function<Vec2()> stageDeckButtonPosition;
     static inline std::function<void()> stageDeckButtonShake;
 
-    // Turn cycle: the next turn (ends the current one and runs the next begin). Unset: a warning.
+    // Tests: replaces the turn change that letNextTurn starts (unset in the game).
     static inline std::function<Task(SceneController&)> letNextTurn;
-    // Turn cycle: the start of the battle (gameStartCoro). Unset: a warning.
-    static inline std::function<Task(SceneController&)> gameStartCoro;
-    // Turn cycle: two authored pieces on one cell at the start touch (kind Other), then whichever
-    // is still alive enters the cell. Unset: the grid's own fallback (see SceneController).
-    static inline std::function<Task(NotFloor& onCell, NotFloor& arriving)> notFloorOverlap;
 
     // Snapshot: rebuilds the battle under the root from the snapshot file; throws on failure.
     // Unset: the restore fails with an error (and the failure path runs).
@@ -86,8 +81,6 @@ struct BattleHooks {
         stageDeckButtonPosition = nullptr;
         stageDeckButtonShake = nullptr;
         letNextTurn = nullptr;
-        gameStartCoro = nullptr;
-        notFloorOverlap = nullptr;
         restoreSnapshot = nullptr;
         forceReturnToStart = nullptr;
     }
