@@ -377,10 +377,8 @@ TEST_F(HandTest, StartAdditionsGoToThePileOrTheDeck) {
     auto& add = holder.addBehaviour<AddCardsToWillDraw>();
     add.willAdd = {ResourceLoader::getPrefabNoWarning("Knight"), nullptr,
                    ResourceLoader::getPrefabNoWarning("Mage")};
-    add.getStartDeckStrategy = std::make_shared<Asset>();
-    AddCardsToWillDraw::drawTemplates = [](const Asset&) {
-        return std::vector<const Template*>{ResourceLoader::getPrefabNoWarning("Squire"), nullptr};
-    };
+    add.getStartDeckStrategy = ResourceLoader::getDataAsset<PersistentTemplateProbabilityList>("StartDeck_Squire");
+    ASSERT_NE(add.getStartDeckStrategy, nullptr);
     holder.broadcast("OnGameStart");
     std::vector<std::string> pile = names(hand().WillDrawCards());
     EXPECT_EQ(std::multiset<std::string>(pile.begin(), pile.end()),
@@ -388,7 +386,6 @@ TEST_F(HandTest, StartAdditionsGoToThePileOrTheDeck) {
     add.isAddToWillDrawOrDeck = false;
     add.OnGameStart();
     EXPECT_EQ(names(DeckPanel::DeckCards()), (std::vector<std::string>{"Knight", "Mage", "Squire"}));
-    AddCardsToWillDraw::drawTemplates = nullptr;
 }
 
 TEST_F(HandTest, RandomAddCardAddsADrawnNumberOfLevelOneCards) {

@@ -20,13 +20,9 @@ std::vector<const Template*> AddCardsToWillDraw::WillAdd() const {
     std::vector<const Template*> list;
     for (const PrefabRef<NotFloor>& prefab : willAdd)
         if (prefab) list.push_back(prefab.get());
-    if (getStartDeckStrategy) {
-        if (!drawTemplates)
-            log::warn("{}: the start deck strategy cannot be drawn here", gameObject().name());
-        else
-            for (const Template* prefab : drawTemplates(*getStartDeckStrategy))
-                if (prefab) list.push_back(prefab);
-    }
+    if (getStartDeckStrategy)
+        for (const PrefabRef<>& prefab : getStartDeckStrategy->getRandomObjects())
+            if (prefab) list.push_back(prefab.get());
     return list;
 }
 
