@@ -13,6 +13,7 @@
 #include "battle/not_floors_controller.h"
 #include "battle/strategies/get_game_item_strategy.h"
 #include "core/battle_context.h"
+#include "core/battle_random.h"
 #include "core/resource_loader.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
@@ -92,6 +93,8 @@ void SceneController::awake() {
     Extension::awake();
     randomValueGenerator.reseed(Random::freshSeed());
     singletonSceneController = this;
+    // Authored lists (waves, creation and start-deck lists) draw from the battle's generator.
+    BattleRandom::source = []() -> Random& { return singletonSceneController->randomValueGenerator; };
     BattleContext::turnCount = [] {
         return singletonSceneController ? singletonSceneController->turnCount : 0;
     };
@@ -116,6 +119,7 @@ void SceneController::awake() {
 void SceneController::onDestroy() {
     if (singletonSceneController != this) return;
     singletonSceneController = nullptr;
+    BattleRandom::source = nullptr;
     BattleContext::turnCount = nullptr;
     BattleLinks::battlePhase = nullptr;
     BattleLinks::hasCurrentWave = nullptr;

@@ -377,7 +377,8 @@ TEST_F(HandTest, StartAdditionsGoToThePileOrTheDeck) {
     auto& add = holder.addBehaviour<AddCardsToWillDraw>();
     add.willAdd = {ResourceLoader::getPrefabNoWarning("Knight"), nullptr,
                    ResourceLoader::getPrefabNoWarning("Mage")};
-    add.getStartDeckStrategy = ResourceLoader::getDataAsset<PersistentTemplateProbabilityList>("StartDeck_Squire");
+    add.getStartDeckStrategy =
+        ResourceLoader::getDataAsset<PersistentTemplateProbabilityList>("StartDeck_Squire");
     ASSERT_NE(add.getStartDeckStrategy, nullptr);
     holder.broadcast("OnGameStart");
     std::vector<std::string> pile = names(hand().WillDrawCards());

@@ -2,6 +2,8 @@
 // the kinds that cannot list everything.
 #include <gtest/gtest.h>
 
+#include "core/battle_random.h"
+
 #include "battle/piece_catalogue.h"
 #include "battle/strategies/get_card_item_by_chapter.h"
 #include "battle/strategies/get_item_group.h"
@@ -85,6 +87,21 @@ TEST_F(ItemStrategyTest, CardsDrawnByChapterInOneCallAreDistinctLevelOneCards) {
     StageStanding::chapter = 2;
     EXPECT_TRUE(cards.updateAndget().empty());
     StageStanding::reset();
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+TEST_F(ItemStrategyTest, AuthoredListsDrawFromTheBattlesGenerator) {
+    startBattle("Stage_Turns");
+    EXPECT_EQ(&BattleRandom::get(), &sc().RandomValueGenerator());
+    Random* battle = &sc().RandomValueGenerator();
+    engine->destroy(sc().gameObject());
+    frames(1);
+    EXPECT_NE(&BattleRandom::get(), battle);  // outside a battle the process-wide generator stands in
 }
 
 }  // namespace

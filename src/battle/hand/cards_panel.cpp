@@ -1,6 +1,7 @@
 #include "battle/hand/cards_panel.h"
 
 #include "battle/turns/turn_hooks.h"
+#include "core/battle_random.h"
 
 #include <string>
 
@@ -110,9 +111,7 @@ void CardsPanel::clearHooks() {
 }
 
 Random& CardsPanel::battleRandom() {
-    if (SceneController* sc = SceneController::SC()) return sc->RandomValueGenerator();
-    static Random fallback;
-    return fallback;
+    return BattleRandom::get();
 }
 
 GameObject& CardsPanel::WillDrawCardsTrans() const {

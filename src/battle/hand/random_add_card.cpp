@@ -1,5 +1,7 @@
 #include "battle/hand/random_add_card.h"
 
+#include "core/battle_random.h"
+
 #include <string>
 
 #include "battle/deck/deck_panel.h"
@@ -17,21 +19,13 @@ void RandomAddCard::describe(ClassBuilder<RandomAddCard>& c) {
         .operation("OnGameStart", &RandomAddCard::OnGameStart);
 }
 
-namespace {
-Random& battleRandom() {
-    if (SceneController* sc = SceneController::SC()) return sc->RandomValueGenerator();
-    static Random fallback;
-    return fallback;
-}
-}  // namespace
-
 int RandomAddCard::drawCount() {
     int lower = countRange.x;
     int upper = countRange.y;
     if (lower > upper)
         throw GameError("RandomAddCard: the lower bound " + std::to_string(lower) +
                         " is above the upper bound " + std::to_string(upper));
-    return lower == upper ? lower : battleRandom().range(lower, upper);
+    return lower == upper ? lower : BattleRandom::get().range(lower, upper);
 }
 
 void RandomAddCard::OnGameStart() {
@@ -49,7 +43,8 @@ void RandomAddCard::OnGameStart() {
     std::vector<const Template*> picks;
     if (n > 0 && all.empty()) log::warn("{}: the catalogue holds no level-1 card", gameObject().name());
     for (int i = 0; i < n && !all.empty(); ++i)
-        picks.push_back(all[static_cast<std::size_t>(battleRandom().range(static_cast<int>(all.size())))]);
+        picks.push_back(
+            all[static_cast<std::size_t>(BattleRandom::get().range(static_cast<int>(all.size())))]);
     DeckPanel::createAndAddDeckCards(picks);
 }
 
