@@ -5,6 +5,7 @@
 
 #include "drive_command.h"
 #include "save_command.h"
+#include "sim_command.h"
 #include "validate_command.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     cg::cli::addDriveCommand(app);
     cg::addSaveCommand(app);
+    cg::cli::addSimCommand(app);
     cg::cli::addValidateCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {

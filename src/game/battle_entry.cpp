@@ -47,11 +47,16 @@ void registerBattleScene(Engine& engine) {
     });
 }
 
-void enterBattle(Engine& engine, const BattleEntry& entry) {
-    const Template& map = mapTemplate(entry.map);
-    const Template& root = rootTemplate(map, entry.stage);
+void checkBattleEntry(const BattleEntry& entry) {
+    rootTemplate(mapTemplate(entry.map), entry.stage);
     if (entry.relic && !ResourceLoader::getPrefabNoWarning(*entry.relic))
         throw GameError("no relic template named " + *entry.relic);
+}
+
+void enterBattle(Engine& engine, const BattleEntry& entry) {
+    checkBattleEntry(entry);
+    const Template& map = mapTemplate(entry.map);
+    const Template& root = rootTemplate(map, entry.stage);
 
     InstantiateStage::StagePrefab = &root;
     BattleFieldController::SelectMap = &map;

@@ -19,6 +19,9 @@ struct BattleEntry {
 // Registers the builder of the battle scene "Main" on the engine.
 void registerBattleScene(Engine& engine);
 
+// Checks the entry's templates as enterBattle does (the same GameError texts), changing nothing.
+void checkBattleEntry(const BattleEntry& entry);
+
 // Enters the battle and returns once its stage exists (the battle is not started: gameStart is
 // the caller's). An unknown map or battle root, a map without a scene controller or a root
 // without a battle field controller is a GameError and leaves the current scene as it was.
