@@ -17,7 +17,11 @@
 
 namespace cg {
 
-GameProcess::GameProcess(const GameOptions& options) : options_(options) {
+GameProcess::GameProcess(const GameOptions& options)
+    : options_(options),
+      fillTime_(BattleDurations::fillTime),
+      attackTime_(BattleDurations::attackTime),
+      putCardTime_(BattleDurations::putCardTime) {
     if (options.dataDirectory) files::setDataRoot(*options.dataDirectory);
     Preferences::reset();
     if (options.seed) Random::setSeedOverride(*options.seed);
@@ -46,6 +50,9 @@ GameProcess::~GameProcess() {
     PieceCatalogue::reset();
     ResourceLoader::shutdown();
     Random::clearSeedOverride();
+    BattleDurations::fillTime = fillTime_;
+    BattleDurations::attackTime = attackTime_;
+    BattleDurations::putCardTime = putCardTime_;
     Preferences::reset();
 }
 
