@@ -16,7 +16,7 @@ void addDriveCommand(CLI::App& app) {
     auto options = std::make_shared<GameOptions>();
     CLI::App* cmd = app.add_subcommand("drive",
                                        "Play the game headless: one JSON request per line on standard "
-                                       "input, one JSON answer per line on standard output");
+                                       "input, one JSON answer per line on standard output (docs/DRIVER.md)");
     addGameOptions(*cmd, *options);
     cmd->callback([options] {
         log::setConsoleLevel(log::Level::Error);
