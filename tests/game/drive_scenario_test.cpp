@@ -90,6 +90,9 @@ TEST_F(DriveScenarioTest, EntersAndStartsTheBattle) {
     EXPECT_EQ(s["willDraw"].size() + s["hand"].size(), 6u);
     EXPECT_TRUE(s["discarded"].empty());
 
+    EXPECT_EQ(ok(R"({"cmd":"key","key":"Escape"})")["settled"], true);  // the pause panel; no battle change
+    EXPECT_EQ(state()["grid"], s["grid"]);
+
     // Entered without starting: the battle waits before its first turn.
     ok(R"({"cmd":"battle","map":"Map_Drive","stage":"BattleRoot_Drive","start":false})");
     EXPECT_EQ(state()["turn"], -1);
