@@ -100,7 +100,7 @@ TEST_F(DragInputTest, AMoveByDragExchangesOntoTheFloorUnderThePointer) {
     NotFloor& knight = onGrid("Knight", 0, 0);
     auto& drag = makeObject("DragSound").addBehaviour<SoundPlayer>();
     drag.clip.name = "drag";
-    knight.gameObject().getBehaviour<NotFloorDrag>()->dragSound = &drag;
+    knight.DragComp()->dragSound = &drag;
     GameObject& landing = makeObject("Landing");
     landing.addBehaviour<SoundPlayer>().clip.name = "land";
     hand().cardFallToGroundAudio = &landing;
