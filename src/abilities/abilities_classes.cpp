@@ -3,6 +3,11 @@
 #include "abilities/ability/ability.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
+#include "abilities/values/change_int_value_strategy.h"
+#include "abilities/values/get_belong_to_field_value.h"
+#include "abilities/values/get_object_field_value.h"
+#include "abilities/values/level_up_strategy.h"
+#include "abilities/values/object_estimater.h"
 
 namespace cg {
 
@@ -11,6 +16,15 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(Ability::staticClass());
     registry.add(Buff::staticClass());
     registry.add(Effection::staticClass());
+
+    // Value and level-up strategies.
+    registry.add(GetValueStrategy::staticClass());
+    registry.add(GetBelongToFieldValue::staticClass());
+    registry.add(GetObjectFieldValue::staticClass());
+    registry.add(ChangeIntValueStrategy::staticClass());
+    registry.add(LevelUpStrategy::staticClass());
+    registry.add(LevelUpStrategy_NotFloor::staticClass());
+    registry.add(ObjectEstimater::staticClass());
 }
 
 }  // namespace cg
