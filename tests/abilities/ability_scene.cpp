@@ -10,6 +10,7 @@
 namespace cg::test {
 
 CG_DEFINE_CLASS(ProbeAbility)
+CG_DEFINE_CLASS(ListedGoals)
 
 void ProbeAbility::describe(ClassBuilder<ProbeAbility>& c) {
     c.field("eventEnum", &ProbeAbility::eventEnum).field("label", &ProbeAbility::label);
@@ -22,6 +23,8 @@ void ProbeAbility::start() {
 
 Task ProbeAbility::invokeAbility(EventData&) {
     calls.push_back(label);
+    Entity* actor = ActingBelongTo();
+    actors.push_back(actor ? actor->gameObject().name() : "");
     return Task{};
 }
 
@@ -37,12 +40,17 @@ AbilitySceneTest::AbilitySceneTest() {
     ResourceLoader::shutdown();
     registerAbilitiesClasses(classes);
     classes.add(ProbeAbility::staticClass());
+    classes.add(ListedGoals::staticClass());
     ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("abilities")});
     ProbeAbility::calls.clear();
+    ProbeAbility::actors.clear();
+    ListedGoals::targets.clear();
 }
 
 AbilitySceneTest::~AbilitySceneTest() {
     ProbeAbility::calls.clear();
+    ProbeAbility::actors.clear();
+    ListedGoals::targets.clear();
 }
 
 void AbilitySceneTest::announce(EventEnums key) {
