@@ -3,6 +3,7 @@
 #include "abilities/ability/ability.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
+#include "abilities/predicate_classes.h"
 
 namespace cg {
 
@@ -11,6 +12,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(Ability::staticClass());
     registry.add(Buff::staticClass());
     registry.add(Effection::staticClass());
+    registerPredicateClasses(registry);
 }
 
 }  // namespace cg
