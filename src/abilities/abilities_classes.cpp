@@ -8,6 +8,7 @@
 #include "abilities/values/get_object_field_value.h"
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
+#include "abilities/predicate_classes.h"
 
 namespace cg {
 
@@ -25,6 +26,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(LevelUpStrategy::staticClass());
     registry.add(LevelUpStrategy_NotFloor::staticClass());
     registry.add(ObjectEstimater::staticClass());
+    registerPredicateClasses(registry);
 }
 
 }  // namespace cg
