@@ -3,6 +3,7 @@
 #include "abilities/ability/ability.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
+#include "abilities/configurable_classes.h"
 #include "abilities/values/change_int_value_strategy.h"
 #include "abilities/values/get_belong_to_field_value.h"
 #include "abilities/values/get_object_field_value.h"
@@ -27,6 +28,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(LevelUpStrategy_NotFloor::staticClass());
     registry.add(ObjectEstimater::staticClass());
     registerPredicateClasses(registry);
+    registerConfigurableClasses(registry);
 }
 
 }  // namespace cg
