@@ -1,9 +1,11 @@
 #include "abilities/abilities_classes.h"
 
 #include "abilities/ability/ability.h"
+#include "abilities/ability/add_abilities_buff.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
 #include "abilities/configurable_classes.h"
+#include "abilities/predicate_classes.h"
 #include "abilities/values/change_int_value_strategy.h"
 #include "abilities/values/get_belong_to_field_value.h"
 #include "abilities/values/get_object_field_value.h"
@@ -18,6 +20,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(Ability::staticClass());
     registry.add(Buff::staticClass());
     registry.add(Effection::staticClass());
+    registry.add(AddAbilitiesBuff::staticClass());
 
     // Value and level-up strategies.
     registry.add(GetValueStrategy::staticClass());
@@ -27,6 +30,8 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(LevelUpStrategy::staticClass());
     registry.add(LevelUpStrategy_NotFloor::staticClass());
     registry.add(ObjectEstimater::staticClass());
+
+    // Conditions, filters and goal getters; the configurable abilities and authored listeners.
     registerPredicateClasses(registry);
     registerConfigurableClasses(registry);
 }

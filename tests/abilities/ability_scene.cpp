@@ -11,6 +11,7 @@
 namespace cg::test {
 
 CG_DEFINE_CLASS(ProbeAbility)
+CG_DEFINE_CLASS(ListedGoals)
 
 void ProbeAbility::describe(ClassBuilder<ProbeAbility>& c) {
     c.field("eventEnum", &ProbeAbility::eventEnum).field("label", &ProbeAbility::label);
@@ -23,6 +24,8 @@ void ProbeAbility::start() {
 
 Task ProbeAbility::invokeAbility(EventData&) {
     calls.push_back(label);
+    Entity* actor = ActingBelongTo();
+    actors.push_back(actor ? actor->gameObject().name() : "");
     return Task{};
 }
 
@@ -38,14 +41,19 @@ AbilitySceneTest::AbilitySceneTest() {
     ResourceLoader::shutdown();
     registerAbilitiesClasses(classes);
     classes.add(ProbeAbility::staticClass());
+    classes.add(ListedGoals::staticClass());
     classes.add(RecordingEffect::staticClass());
     classes.add(CallRecorder::staticClass());
     ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("abilities")});
     ProbeAbility::calls.clear();
+    ProbeAbility::actors.clear();
+    ListedGoals::targets.clear();
 }
 
 AbilitySceneTest::~AbilitySceneTest() {
     ProbeAbility::calls.clear();
+    ProbeAbility::actors.clear();
+    ListedGoals::targets.clear();
 }
 
 void AbilitySceneTest::announce(EventEnums key) {

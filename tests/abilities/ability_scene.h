@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abilities/ability/ability.h"
+#include "abilities/goals/goal_getter.h"
 #include "battle/battle_scene.h"
 
 namespace cg::test {
@@ -17,12 +18,24 @@ class ProbeAbility : public Ability {
     EventEnums eventEnum = EventEnums::OnBureauStart;
     std::string label;
     static inline std::vector<std::string> calls;
+    // The scene object name of the acting owner (ActingBelongTo) of each reaction.
+    static inline std::vector<std::string> actors;
 
     Task invokeAbility(EventData& data) override;
     static void describe(ClassBuilder<ProbeAbility>& c);
 
   protected:
     void start() override;
+};
+
+// A test-only goal getter: the objects of `targets`, in order.
+class ListedGoals : public GoalGetter {
+    CG_CLASS(ListedGoals, GoalGetter)
+  public:
+    static inline GridObjectList targets;
+    void get(GridObjectList& returnData, Entity*, EventData*) const override {
+        returnData.insert(returnData.end(), targets.begin(), targets.end());
+    }
 };
 
 class AbilitySceneTest : public BattleSceneTest {
