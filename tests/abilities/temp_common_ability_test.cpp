@@ -223,6 +223,17 @@ TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
     EXPECT_EQ(a.UseTimes(), 3);
 }
 
+TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthoringError) {
+    NotFloor& knight = place("Knight", 0, 0);
+    log::LogCapture log;
+    TempCommonAbility& a = tca(knight, "TCA_BadField");  // the first frame logs it and goes on
+    EXPECT_TRUE(log.contains(log::Level::Error, "noSuchField"));
+    GridObjectList goals;
+    EXPECT_THROW(a.beforeEffect(nullptr, goals), GameError);
+    bureau();
+    EXPECT_EQ(runCount(), 0u);
+}
+
 TEST_F(TempCommonAbilityTest, ACalculateKeyRunsTheSynchronousFormAtOnce) {
     NotFloor& knight = place("Knight", 0, 0);
     tca(knight, "TCA_MoveCost");
