@@ -1,5 +1,6 @@
 #include "platform/class_registry.h"
 
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/pointer_input.h"
 #include "platform/sound_player.h"
@@ -31,6 +32,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(TriggerArea::staticClass());
     registry.add(SoundPlayer::staticClass());
     registry.add(Camera::staticClass());
+    registry.add(Button::staticClass());
 }
 
 }  // namespace cg

@@ -33,7 +33,8 @@ int layerIndex(std::string_view name) {
 std::pair<int, int> drawKey(const GameObject& o) {
     if (auto s = o.getBehaviourInChildren<SpriteRenderer>(true))
         return {layerIndex(s->sortingLayerName), s->sortingOrder};
-    if (o.getBehaviourInParent<Canvas>()) return {3, 0};
+    if (auto canvas = o.getBehaviourInParent<Canvas>())
+        return {layerIndex(canvas->sortingLayerName), canvas->sortingOrder};
     return {0, 0};
 }
 
