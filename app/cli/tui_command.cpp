@@ -101,7 +101,7 @@ void present(const TuiController& controller, bool colours) {
     TuiPicture picture = controller.draw(colours);
     std::string frame = "\x1b[H";
     for (const std::string& line : picture.lines) frame += line + "\x1b[K\r\n";
-    frame += std::string("\r\n") + kHelp + "\x1b[K\r\n\x1b[J";
+    frame += std::string("\x1b[K\r\n") + kHelp + "\x1b[K\r\n\x1b[J";
     std::fwrite(frame.data(), 1, frame.size(), stdout);
     std::fflush(stdout);
 }

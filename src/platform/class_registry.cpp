@@ -1,5 +1,6 @@
 #include "platform/class_registry.h"
 
+#include "platform/auto_hide.h"
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/pointer_input.h"
@@ -33,6 +34,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(SoundPlayer::staticClass());
     registry.add(Camera::staticClass());
     registry.add(Button::staticClass());
+    registry.add(AutoHide::staticClass());
 }
 
 }  // namespace cg
