@@ -5,7 +5,11 @@
 
 #include "drive_command.h"
 #include "save_command.h"
+<<<<<<< HEAD
 #include "tui_command.h"
+=======
+#include "sim_command.h"
+>>>>>>> driver
 #include "validate_command.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +18,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     cg::cli::addDriveCommand(app);
     cg::addSaveCommand(app);
+    cg::cli::addSimCommand(app);
     cg::cli::addValidateCommand(app);
     cg::cli::addTuiCommand(app);
     CLI11_PARSE(app, argc, argv);

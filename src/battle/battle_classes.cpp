@@ -16,6 +16,7 @@
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/hand/random_add_card.h"
+#include "battle/input/not_floor_drag.h"
 #include "battle/instantiate_stage.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
@@ -44,6 +45,7 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(GridObject::staticClass());
     registry.add(Floor::staticClass());
     registry.add(NotFloor::staticClass());
+    registry.add(NotFloorDrag::staticClass());
     registry.add(SceneController::staticClass());
     registry.add(FloorsController::staticClass());
     registry.add(NotFloorsController::staticClass());

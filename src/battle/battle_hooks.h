@@ -31,6 +31,8 @@ struct BattleHooks {
     // Hand and deck: the deck, the draw pile and the discard pile, in that order, for name lookups.
     // Unset: only the battlefield is searched.
     static inline std::function<std::vector<GameObject*>()> cardPiles;
+    // Hand: plays its card-landing sound (cardFallToGroundAudio). Unset: no sound.
+    static inline std::function<void()> playCardFallToGroundAudio;
     // Hand: its own record for the stage's snapshot, and its restore. Unset: not saved.
     static inline std::function<Archive()> cardsPanelArchive;
     static inline std::function<void(const Archive&)> cardsPanelRestore;
@@ -75,6 +77,7 @@ struct BattleHooks {
         getSameXCard = nullptr;
         putSameXCard = nullptr;
         addCardToDiscardedCards = nullptr;
+        playCardFallToGroundAudio = nullptr;
         cardPiles = nullptr;
         cardsPanelArchive = nullptr;
         cardsPanelRestore = nullptr;

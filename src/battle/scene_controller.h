@@ -179,6 +179,17 @@ class SceneController : public Extension {
     void addCurrentWaveOrder1AndNotify();
     void recoverSelfEnergy();
     Task notFloorOverlap(Weak<NotFloor> from, Weak<NotFloor> to, Vec2i cell);
+
+    // Touch and exchange (scene_controller_exchange.cpp).
+    // The player's move of `from` onto `toFloor`: enemies stay put, the move rules decide, the
+    // move energy is paid, then the exchange runs; the win test follows.
+    Task ManualExchangeNotFloors(Weak<NotFloor> from, Weak<Floor> toFloor);
+    // `from` travels to the floor and touches the piece standing there, if any; what the touch
+    // left decides whether `from` takes the floor (and the other piece its old one) or goes back.
+    Task ExchangeNotFloors(Weak<NotFloor> from, Weak<Floor> toFloor);
+    // Swaps whatever stands on the two cells, without a touch; the grid-move events of both
+    // follow once both have arrived.
+    Task ExchangeNotFloorsButNoTouch(Vec2i a, Vec2i b);
     // The current wave as a wave, or nullptr.
     EnemyWave* CurrentEnemyWave() const;
     // The battlefield snapshot in memory, and that snapshot written to the first-turn file.

@@ -78,7 +78,29 @@ void collect(const GameObject& o, std::vector<DrawItem>& out) {
     for (std::size_t i = 0; i < o.childCount(); ++i) collect(o.child(i), out);
 }
 
+// The first enabled behaviour of kind T on `o` or below it, on active objects, depth first.
+template <typename... T>
+const Behaviour* firstDrawn(const GameObject& o) {
+    if (!o.activeSelf()) return nullptr;
+    for (auto& b : o.behaviours())
+        if (b->enabled() && (dynamic_cast<const T*>(b.get()) || ...)) return b.get();
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (const Behaviour* found = firstDrawn<T...>(o.child(i))) return found;
+    return nullptr;
+}
+
 }  // namespace
+
+DrawKey drawKeyOf(const GameObject& object) {
+    if (auto sprite = static_cast<const SpriteRenderer*>(firstDrawn<SpriteRenderer>(object)))
+        return {sortingLayerIndex(sprite->sortingLayerName), sprite->sortingOrder};
+    if (const Behaviour* element = firstDrawn<UiImage, UiText>(object)) {
+        DrawItem item;
+        interfaceKey(element->gameObject(), item);
+        return {item.layer, item.order};
+    }
+    return {};
+}
 
 void collectDrawItems(Engine& engine, std::vector<DrawItem>& out) {
     out.clear();

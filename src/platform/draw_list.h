@@ -22,6 +22,7 @@ namespace cg {
 
 class Behaviour;
 class Engine;
+class GameObject;
 
 enum class DrawKind { Sprite, Image, Text };
 
@@ -45,5 +46,15 @@ inline constexpr int kUiLayer = 3;
 
 // Fills `out` (cleared first) with this frame's draw list.
 void collectDrawItems(Engine& engine, std::vector<DrawItem>& out);
+
+// Where an object stands in the draw order, for the pointer to find the topmost object: the
+// layer and order of the first sprite on the object or below it (depth first, enabled, on active
+// objects), else of its first interface element placed as above, else the lowest (layer "Floor",
+// order 0). Between equal keys the later in tree order is on top, as in the draw list.
+struct DrawKey {
+    int layer = 0;
+    int order = 0;
+};
+DrawKey drawKeyOf(const GameObject& object);
 
 }  // namespace cg

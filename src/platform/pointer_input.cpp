@@ -3,8 +3,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/draw_list.h"
 #include "platform/engine.h"
-#include "platform/sprite_renderer.h"
 
 namespace cg {
 
@@ -19,24 +19,6 @@ bool Collider::contains(Vec2 world) const {
 }
 
 namespace {
-
-int layerIndex(std::string_view name) {
-    if (name == "Floor") return 0;
-    if (name == "NotFloor") return 1;
-    if (name == "Top") return 2;
-    if (name == "UI") return 3;
-    return 0;
-}
-
-// (layer, order) of what draws the object: its own sprite, else the first sprite below it, else
-// the interface layer when it sits under a canvas.
-std::pair<int, int> drawKey(const GameObject& o) {
-    if (auto s = o.getBehaviourInChildren<SpriteRenderer>(true))
-        return {layerIndex(s->sortingLayerName), s->sortingOrder};
-    if (auto canvas = o.getBehaviourInParent<Canvas>())
-        return {layerIndex(canvas->sortingLayerName), canvas->sortingOrder};
-    return {0, 0};
-}
 
 template <typename Fn>
 void forEachHandler(GameObject& o, Fn fn) {
@@ -58,7 +40,7 @@ GameObject* PointerInput::hitTest(Vec2 world) {
         for (Collider* c : scene->findBehaviours<Collider>()) {
             ++sequence;
             if (!c->isActiveAndEnabled() || !c->contains(world)) continue;
-            auto [layer, order] = drawKey(c->gameObject());
+            auto [layer, order] = drawKeyOf(c->gameObject());
             std::tuple<int, int, int> key{layer, order, sequence};
             if (key > bestKey) {
                 bestKey = key;

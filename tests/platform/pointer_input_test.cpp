@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/sprite_renderer.h"
 #include "support/engine_fixture.h"
 
@@ -70,6 +71,37 @@ TEST_F(PointerInputTest, InactiveOrDisabledCollidersAreNotHit) {
     pointer().press({0, 0});
     pointer().release({0, 0});
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(PointerInputTest, WhatDrawsOnTopIsWhatIsHit) {
+    // A badge without a sprite of its own draws with its card's sprite on "Top", over a piece.
+    target("piece", {0, 0}, "NotFloor");
+    GameObject& card = makeObject("card");
+    card.addBehaviour<SpriteRenderer>().sortingLayerName = "Top";
+    GameObject& badge = card.createChild("badge");
+    badge.addBehaviour<Collider>();
+    badge.addBehaviour<UiImage>();
+    // A switched-off sprite does not lift what carries it: this object draws on "Floor".
+    GameObject& hidden = target("hidden", {2, 0}, "UI");
+    hidden.getBehaviour<SpriteRenderer>()->setEnabled(false);
+    hidden.createChild("look").addBehaviour<SpriteRenderer>().sortingLayerName = "Floor";
+    target("other", {2, 0}, "NotFloor");
+
+    std::vector<DrawItem> items;
+    collectDrawItems(*engine, items);
+    auto drawnAfter = [&](const GameObject& upper, const GameObject& lower) {
+        std::ptrdiff_t up = -1, low = -1;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const GameObject& o = items[i].source->gameObject();
+            if (o.isChildOf(upper)) up = static_cast<std::ptrdiff_t>(i);
+            if (o.isChildOf(lower)) low = static_cast<std::ptrdiff_t>(i);
+        }
+        return up > low;
+    };
+    EXPECT_EQ(PointerInput::hitTest({0, 0}), &badge);
+    EXPECT_TRUE(drawnAfter(card, *engine->activeScene().find("piece")));
+    EXPECT_EQ(PointerInput::hitTest({2, 0})->name(), "other");
+    EXPECT_TRUE(drawnAfter(*engine->activeScene().find("other"), hidden));
 }
 
 }  // namespace

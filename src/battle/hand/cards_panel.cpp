@@ -13,6 +13,7 @@
 #include "battle/scene_controller.h"
 #include "platform/clone.h"
 #include "platform/error.h"
+#include "platform/sound_player.h"
 
 namespace cg {
 
@@ -79,6 +80,11 @@ void CardsPanel::setHooks() {
     BattleHooks::addCardToDiscardedCards = [](NotFloor& piece) {
         if (CardsPanel* hand = hookedHand.get()) hand->addCardToDiscardedCards(piece);
     };
+    BattleHooks::playCardFallToGroundAudio = [] {
+        CardsPanel* hand = hookedHand.get();
+        GameObject* audio = hand ? hand->cardFallToGroundAudio.get() : nullptr;
+        if (SoundPlayer* player = audio ? audio->getBehaviour<SoundPlayer>() : nullptr) player->play();
+    };
     BattleHooks::cardPiles = []() -> std::vector<GameObject*> {
         std::vector<GameObject*> piles;
         if (GameObject* deck = DeckPanel::DeckTrans()) piles.push_back(deck);
@@ -105,6 +111,7 @@ void CardsPanel::clearHooks() {
     BattleHooks::getSameXCard = nullptr;
     BattleHooks::putSameXCard = nullptr;
     BattleHooks::addCardToDiscardedCards = nullptr;
+    BattleHooks::playCardFallToGroundAudio = nullptr;
     BattleHooks::cardPiles = nullptr;
     BattleHooks::cardsPanelArchive = nullptr;
     BattleHooks::cardsPanelRestore = nullptr;
