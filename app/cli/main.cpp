@@ -5,11 +5,8 @@
 
 #include "drive_command.h"
 #include "save_command.h"
-<<<<<<< HEAD
-#include "tui_command.h"
-=======
 #include "sim_command.h"
->>>>>>> driver
+#include "tui_command.h"
 #include "validate_command.h"
 
 int main(int argc, char** argv) {

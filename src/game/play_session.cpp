@@ -1,35 +1,18 @@
 #include "game/play_session.h"
 
+#include "game/battle_entry.h"
+
 #include "battle/battle_field_controller.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
-#include "events/game_controller.h"
 #include "platform/content_store.h"
 #include "platform/content_template.h"
 #include "platform/error.h"
 #include "platform/log.h"
 
 namespace cg {
-
-namespace {
-
-// Stand-in until the game's battle entry is merged: the stage chosen, the battle root made.
-void enterBattle(Engine& engine, const PlayTarget& target) {
-    const Template* map = ResourceLoader::getPrefabNoWarning(target.map);
-    if (!map || !map->component<SceneController>())
-        throw GameError("no map named " + target.map + " (a template carrying a SceneController)");
-    const Template* root = ResourceLoader::getPrefabNoWarning(target.stage);
-    if (!root || !root->component<BattleFieldController>())
-        throw GameError("no battle root named " + target.stage + " (a template carrying a BattleFieldController)");
-    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-    BattleFieldController::SelectMap = map;
-    root->instantiate(engine.activeScene());
-    engine.tick();
-}
-
-}  // namespace
 
 std::optional<PlayTarget> firstBattle() {
     std::optional<PlayTarget> found;
@@ -44,10 +27,10 @@ std::optional<PlayTarget> firstBattle() {
 }
 
 PlaySession::PlaySession(GameProcess& process, const PlayTarget& target) : process_(process), target_(target) {
-    enterBattle(engine(), target);
+    enterBattle(engine(), BattleEntry{target.map, target.stage, target.relic});
     SceneController* sc = SceneController::SC();
     if (!sc) throw GameError("the battle did not start: " + target.map + " made no stage");
-    sc->gameStart();
+    if (sc->turnCount < 0) sc->gameStart();
     log::info("battle {} started", target.map);
 }
 

@@ -110,7 +110,7 @@ Cell pieceCell(NotFloor& piece) {
 
 Cell floorCell(Floor* floor, NotFloor* piece) {
     Cell cell;
-    if (piece && !piece->IsThisDestroyed()) {
+    if (piece && !piece->IsThisDestroyed() && !(floor && floor->IsVacant())) {
         cell = pieceCell(*piece);
     } else if (floor) {
         cell.top = "";
