@@ -113,8 +113,7 @@ Cell floorCell(Floor* floor, NotFloor* piece) {
     if (piece && !piece->IsThisDestroyed() && !(floor && floor->IsVacant())) {
         cell = pieceCell(*piece);
     } else if (floor) {
-        cell.top = "";
-        cell.bottom = "";
+        cell.top = "    ·";
         cell.paint = appearanceColour(*floor);
     }
     if (floor) {
