@@ -8,6 +8,7 @@
 #include "battle/events/data_change_event.h"
 #include "battle/events/dead_event.h"
 #include "battle/events/level_up_event.h"
+#include "battle/input/not_floor_drag.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
 #include "core/battle_durations.h"
@@ -217,6 +218,10 @@ bool NotFloor::IsInCardsPanel() const {
 int NotFloor::CardGridOrder() const {
     auto* slot = dynamic_cast<NotFloorInCardsPanel*>(location_.get());
     return slot ? slot->CardGridOrder : -1;
+}
+
+NotFloorDrag* NotFloor::DragComp() const {
+    return gameObject().getBehaviour<NotFloorDrag>();
 }
 
 void NotFloor::setLocationIfNotSameType(std::unique_ptr<NotFloorLocation> location) {

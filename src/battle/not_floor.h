@@ -24,6 +24,7 @@
 namespace cg {
 
 class Flotage;
+class NotFloorDrag;
 
 class NotFloor : public GridObject, public PointerHandler, public TriggerHandler {
     CG_CLASS(NotFloor, GridObject)
@@ -124,6 +125,8 @@ class NotFloor : public GridObject, public PointerHandler, public TriggerHandler
     void setLocationIfNotSameType(std::unique_ptr<NotFloorLocation> location);
     // The hand slot order when the piece lies in a hand slot, else -1.
     int CardGridOrder() const;
+    // The pointer handler next to the piece (battle/input/not_floor_drag.h), or nullptr.
+    NotFloorDrag* DragComp() const;
 
     // Neighbours (nothing beyond the grid).
     NotFloor* UpNotFloor() const;

@@ -1,5 +1,6 @@
 #include "game/game_classes.h"
 
+#include "abilities/abilities_classes.h"
 #include "battle/battle_classes.h"
 #include "core/core_classes.h"
 
@@ -11,6 +12,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerPlatformClasses(registry);
     registerCoreClasses(registry);
     registerBattleClasses(registry);
+    registerAbilitiesClasses(registry);
 }
 
 }  // namespace cg

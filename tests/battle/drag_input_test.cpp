@@ -2,6 +2,9 @@
 // pointer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "battle/display/player_hinter.h"
 #include "battle/events/put_card_event.h"
 #include "battle/floors_controller.h"
@@ -100,7 +103,7 @@ TEST_F(DragInputTest, AMoveByDragExchangesOntoTheFloorUnderThePointer) {
     NotFloor& knight = onGrid("Knight", 0, 0);
     auto& drag = makeObject("DragSound").addBehaviour<SoundPlayer>();
     drag.clip.name = "drag";
-    knight.gameObject().getBehaviour<NotFloorDrag>()->dragSound = &drag;
+    knight.DragComp()->dragSound = &drag;
     GameObject& landing = makeObject("Landing");
     landing.addBehaviour<SoundPlayer>().clip.name = "land";
     hand().cardFallToGroundAudio = &landing;
@@ -196,6 +199,8 @@ TEST_F(DragInputTest, ThePointersCellRoundsHalvesToTheEvenCell) {
                                            {{-0.5f, 3.5f}, {0, 4}},
                                            {{2.49f, 0.51f}, {2, 1}}})
         EXPECT_EQ(BoardPoints::cellAt(c.world), c.cell) << c.world.x << ", " << c.world.y;
+    for (float junk : {std::nanf(""), 1e30f, -std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(BoardPoints::floorAt({junk, 0}), nullptr) << junk;
 
     // Released at (3.5, 0.5) the piece goes to cell (4, 0); at (2.5, 1.5) the cell (2, 2) lies
     // outside the two rows and the piece returns to where it was pressed.
@@ -206,6 +211,24 @@ TEST_F(DragInputTest, ThePointersCellRoundsHalvesToTheEvenCell) {
     EXPECT_EQ(knight.Position(), (Vec2{4, 0}));
     EXPECT_EQ(sc().getNotFloor(4, 0), &knight);
     EXPECT_EQ(sc().MoveEnergy(), 1);
+}
+
+TEST_F(DragInputTest, APieceDestroyedWhileDraggedTakesItsDisplaysAlong) {
+    NotFloor& knight = onGrid("Knight", 0, 0);
+    PointerInput& pointer = engine->pointer();
+    pointer.press({0, 0});
+    pointer.move({1, 1});
+    frames(1);
+    ASSERT_TRUE(frameOpen(floorAt(1, 1)));
+    ASSERT_TRUE(costShown(floorAt(1, 0)));
+    engine->destroyImmediate(knight.gameObject());
+    EXPECT_FALSE(frameOpen(floorAt(1, 1)));
+    EXPECT_FALSE(costShown(floorAt(1, 0)));
+    EXPECT_EQ(sc().dragging.get(), nullptr);
+    pointer.release({1, 1});
+    settle();
+    EXPECT_EQ(sc().getNotFloor(1, 1), nullptr);
+    EXPECT_EQ(sc().MoveEnergy(), 3);
 }
 
 TEST_F(DragInputTest, ClickingAFloorPutsTheCardOfItsColumn) {

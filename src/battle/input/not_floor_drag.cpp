@@ -37,11 +37,12 @@ NotFloor* NotFloorDrag::Piece() const {
 
 void NotFloorDrag::onPointerDown(const PointerEvent& e) {
     NotFloor* piece = Piece();
-    if (!piece) return;
+    pressed = false;
+    // A piece already marked destroyed (fading out) is no longer the player's to move.
+    if (!piece || piece->IsThisDestroyed()) return;
     if (!isPlayerControlAllowed()) {
         log::info("不可操控");
         isPlayerControlBeResisted = true;
-        pressed = false;
         return;
     }
     isPlayerControlBeResisted = false;

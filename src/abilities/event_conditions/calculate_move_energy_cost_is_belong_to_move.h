@@ -1,0 +1,13 @@
+#pragma once
+// CalculateMoveEnergyCost_IsBelongToMove: the moving piece of a move cost is the owner.
+#include "abilities/event_conditions/event_condition.h"
+
+namespace cg {
+
+class CalculateMoveEnergyCost_IsBelongToMove : public EventCondition {
+    CG_CLASS(CalculateMoveEnergyCost_IsBelongToMove, EventCondition)
+  public:
+    bool isOk(Entity* belongTo, EventData* eventData) const override;
+};
+
+}  // namespace cg
