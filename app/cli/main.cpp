@@ -6,6 +6,7 @@
 #include "drive_command.h"
 #include "save_command.h"
 #include "sim_command.h"
+#include "tui_command.h"
 #include "validate_command.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     cg::addSaveCommand(app);
     cg::cli::addSimCommand(app);
     cg::cli::addValidateCommand(app);
+    cg::cli::addTuiCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::cout << app.help();

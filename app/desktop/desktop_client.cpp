@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "demo_scene.h"
 #include "font_finder.h"
 #include "game/game_process.h"
+#include "game/play_session.h"
 #include "platform/camera.h"
 #include "platform/content_directories.h"
 #include "platform/error.h"
@@ -77,9 +79,17 @@ class Client {
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
             if (!window_) throw GameError(std::string("cannot open the window: ") + SDL_GetError());
             SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-            renderer_.reset(
-                SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            // The software renderer unless asked otherwise: a frame of the portrait layout takes a
+            // few milliseconds, and the GL stack of an accelerated renderer (with a software GL,
+            // LLVM) would more than double the process's memory.
+            if (options.accelerated)
+                renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer_) {
+                // The window's own framebuffer, not one kept in a GL texture.
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            }
         }
         if (!renderer_) throw GameError(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_RendererInfo info;
@@ -113,7 +123,8 @@ class Client {
 
     int runScreenshot() {
         Engine& engine = process_.engine();
-        double first = 0, total = 0, worst = 0;
+        std::vector<double> later;  // the frames after the first, in seconds
+        double first = 0;
         for (int frame = 0; frame < options_.frames; ++frame) {
             SDL_PumpEvents();
             Uint64 start = SDL_GetPerformanceCounter();
@@ -122,10 +133,8 @@ class Client {
             double spent = secondsSince(start);
             if (frame == 0)
                 first = spent;
-            else {
-                total += spent;
-                worst = std::max(worst, spent);
-            }
+            else
+                later.push_back(spent);
         }
         writeScreenshot(*options_.screenshot);
         int w = 0, h = 0;
@@ -133,9 +142,14 @@ class Client {
         std::printf("wrote %s (%dx%d), %d frames, %zu drawn items; first frame %.2f ms",
                     options_.screenshot->c_str(), w, h, options_.frames, sceneRenderer_->lastItemCount(),
                     first * 1000);
-        if (options_.frames > 1)
-            std::printf(", later frames mean %.2f ms, max %.2f ms", total * 1000 / (options_.frames - 1),
-                        worst * 1000);
+        if (!later.empty()) {
+            double total = 0;
+            for (double s : later) total += s;
+            std::sort(later.begin(), later.end());
+            std::printf(", later frames median %.2f ms, mean %.2f ms, max %.2f ms",
+                        later[later.size() / 2] * 1000, total * 1000 / static_cast<double>(later.size()),
+                        later.back() * 1000);
+        }
         std::printf(" (update and draw, software renderer)\n");
         return 0;
     }
@@ -230,12 +244,16 @@ class Client {
 int runDesktop(const DesktopOptions& options) {
     try {
         GameProcess process(options.game);
+        std::optional<PlayTarget> target;
         if (options.map)
-            log::warn(
-                "battles do not start from the desktop client yet (--map {} --stage {}); showing the demo "
-                "scene",
-                *options.map, *options.stage);
-        buildDemoScene(process.engine().activeScene());
+            target = PlayTarget{*options.map, *options.stage, {}};
+        else
+            target = firstBattle();
+        if (!target)
+            throw GameError(
+                "the content holds no battle (a stage template and a battle root); name one with --map M "
+                "--stage S, or add a content directory such as tests/fixtures/play");
+        PlaySession session(process, *target);
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {
