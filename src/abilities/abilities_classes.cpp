@@ -4,6 +4,7 @@
 #include "abilities/ability/add_abilities_buff.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
+#include "abilities/configurable_classes.h"
 #include "abilities/predicate_classes.h"
 #include "abilities/values/change_int_value_strategy.h"
 #include "abilities/values/get_belong_to_field_value.h"
@@ -31,6 +32,8 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
 
     // Conditions, filters and goal getters.
     registerPredicateClasses(registry);
+    // The configurable ability and the authored listeners.
+    registerConfigurableClasses(registry);
 }
 
 }  // namespace cg
