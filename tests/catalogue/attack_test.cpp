@@ -254,6 +254,20 @@ TEST_F(AttackTest, AFloorsAttackIsUsedByThePieceOnItAndLightsItsArrowsForPlayers
     EXPECT_EQ(played[0].clip, "slash");
 }
 
+TEST_F(AttackTest, AFloorsAttackGivenUnderAPlayerPieceStartsWithItsArrowsLit) {
+    startBattle("Stage_Attack");
+    place("Knight", 0, 0);
+    place("Slime", 1, 0);
+    Attack& underKnight = grant<Attack>(floorAt(0, 0), "Attack_Floor");
+    Attack& underSlime = grant<Attack>(floorAt(1, 0), "Attack_Floor");
+    frames(1);
+    EXPECT_EQ(
+        underKnight.getAttackArrowByDirection(Directions::Left)->getBehaviour<SpriteRenderer>()->color.a,
+        1.0f);
+    EXPECT_EQ(underSlime.getAttackArrowByDirection(Directions::Left)->getBehaviour<SpriteRenderer>()->color.a,
+              0.3f);
+}
+
 TEST_F(AttackTest, DestroyingAFloorsAttackTakesBackItsListenersAndCalculaters) {
     startBattle("Stage_Attack");
     Attack& attack = abilityOf<Attack>(floorAt(3, 0));
