@@ -12,6 +12,14 @@ void Effection::describe(ClassBuilder<Effection>& c) {
     c.property("Ability", &Effection::OwnerAbility, &Effection::setOwnerAbility);
 }
 
+Ability* Effection::OwnerAbility() const {
+    return ability.get();
+}
+
+void Effection::setOwnerAbility(Ability* value) {
+    ability = value;
+}
+
 void Effection::effect_NotIEnumerator(Entity* /*belongTo*/, const Goals& /*goals*/,
                                       EventData* /*eventData*/) {}
 

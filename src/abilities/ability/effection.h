@@ -30,8 +30,8 @@ class Effection : public DataAsset {
     // The ability that owns this copy (a TempCommonAbility), or nothing.
     Weak<Ability> ability;
 
-    Ability* OwnerAbility() const { return ability.get(); }
-    void setOwnerAbility(Ability* value) { ability = value; }
+    Ability* OwnerAbility() const;
+    void setOwnerAbility(Ability* value);
 
     virtual Task effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> eventData) = 0;
     virtual void effect_NotIEnumerator(Entity* belongTo, const Goals& goals, EventData* eventData);

@@ -14,7 +14,8 @@ namespace cg {
 double Formula::evaluate(std::string_view formula) {
     double result = 0;
     try {
-        mu::Parser parser;
+        // Making a parser sets up its whole operator and function table; one per thread is reused.
+        thread_local mu::Parser parser;
         parser.SetExpr(std::string(formula));
         result = parser.Eval();
     } catch (const mu::Parser::exception_type& e) {

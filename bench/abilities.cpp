@@ -1,0 +1,122 @@
+// The ability engine's own costs: a halo choosing its targets again (as it does on every piece
+// that enters, dies or moves) over a 6 x 8 battlefield, and an integer formula of a value
+// strategy.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "abilities/abilities_classes.h"
+#include "abilities/ability/add_abilities_buff.h"
+#include "abilities/values/change_int_value_strategy.h"
+#include "battle/battle_classes.h"
+#include "battle/battle_field_controller.h"
+#include "battle/not_floor.h"
+#include "battle/scene_controller.h"
+#include "core/core_classes.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace {
+using namespace cg;
+namespace fs = std::filesystem;
+
+constexpr int kColumns = 6;
+constexpr int kRows = 8;
+
+void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+fs::path writeContent() {
+    fs::path dir = fs::temp_directory_path() / "cardgame_bench_abilities";
+    fs::remove_all(dir);
+    write(dir / "Prefabs/Floor.json",
+          R"({"components": [{"class": "Floor", "prefabName": "Floor"}, {"class": "Collider"}]})");
+    write(
+        dir / "Prefabs/Entities/GridObject/NotFloors/Knight.json",
+        R"({"components": [{"class": "NotFloor", "prefabName": "Knight", "camp": "Player", "recoverPower": 3}]})");
+    write(dir / "Prefabs/EntityAttachmentPrefabs/Mark.json",
+          R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Mark"}]})");
+    write(dir / "Prefabs/EntityAttachmentPrefabs/Aura.json",
+          R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Aura",
+              "addAbilityGoalGetters": [{"asset": "Around1"}], "abilitiesNeedToAdd": [{"prefab": "Mark"}]}]})");
+    write(dir / "Data/Around1.json", R"({"class": "GetAroundGoalGetter", "radius": 1})");
+    std::string floors;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            floors += std::string(floors.empty() ? "" : ",") + R"({"template": "Floor", "position": [)" +
+                      std::to_string(x) + ", " + std::to_string(y) + "]}";
+    write(
+        dir / "Prefabs/Stage.json",
+        R"({"components": [{"class": "SceneController", "xColumn": 6, "yRow": 8, "putEnergy": 3, "moveEnergy": 5}],
+              "children": [{"name": "Floors", "components": [{"class": "FloorsController"}], "children": [)" +
+            floors + R"(]},
+                           {"name": "NotFloors", "components": [{"class": "NotFloorsController"}]}]})");
+    write(dir / "Prefabs/BattleRoot.json", R"({"components": [{"class": "BattleFieldController"}]})");
+    return dir;
+}
+
+// A full board of knights; every third one carries a halo over the pieces around it.
+class Battlefield {
+  public:
+    Battlefield() {
+        log::setConsoleLevel(log::Level::Error);
+        registerPlatformClasses(classes);
+        registerCoreClasses(classes);
+        registerBattleClasses(classes);
+        registerAbilitiesClasses(classes);
+        ResourceLoader::initialize(classes, {writeContent()});
+        engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
+        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage");
+        ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine.activeScene());
+        engine.tick();
+        SceneController& sc = *SceneController::SC();
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x) {
+                auto& piece = static_cast<NotFloor&>(sc.generateGridObjectToGrid(x, y, "Knight"));
+                if ((x + y) % 3 == 0)
+                    buffs.push_back(static_cast<AddAbilitiesBuff*>(piece.addAbility("Aura")));
+            }
+        engine.tick();
+        engine.tick();
+    }
+    ~Battlefield() {
+        for (GameObject* root : engine.activeScene().roots()) engine.destroyImmediate(*root);
+        BattleFieldController::SelectMap = nullptr;
+        ResourceLoader::shutdown();
+    }
+
+    Engine engine;
+    ClassRegistry classes;
+    std::vector<AddAbilitiesBuff*> buffs;
+};
+
+// Every halo chooses again and finds the same targets (the usual case of a move elsewhere).
+void BM_HaloReevaluateSteady(benchmark::State& state) {
+    Battlefield field;
+    for (auto _ : state)
+        for (AddAbilitiesBuff* buff : field.buffs) buff->reevaluate(nullptr);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(field.buffs.size()));
+    state.counters["halos"] = static_cast<double>(field.buffs.size());
+}
+BENCHMARK(BM_HaloReevaluateSteady);
+
+void BM_ChangeIntValue(benchmark::State& state) {
+    ChangeIntValueStrategy strategy;
+    strategy.calculateString = "({0}*2+1)/3";
+    int v = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(strategy.calculate(++v & 1023));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChangeIntValue);
+
+}  // namespace
+
+BENCHMARK_MAIN();
