@@ -30,9 +30,8 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(LevelUpStrategy_NotFloor::staticClass());
     registry.add(ObjectEstimater::staticClass());
 
-    // Conditions, filters and goal getters.
+    // Conditions, filters and goal getters; the configurable abilities and authored listeners.
     registerPredicateClasses(registry);
-    // The configurable ability and the authored listeners.
     registerConfigurableClasses(registry);
 }
 
