@@ -1,32 +1,11 @@
 #include "value_effects_scene.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <fmt/format.h>
 
-#include "abilities/abilities_classes.h"
 #include "battle/battle_tasks.h"
 #include "battle/display/flotage.h"
-#include "catalogue/catalogue_classes.h"
-#include "core/resource_loader.h"
 
 namespace cg::test {
-
-namespace {
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
-}  // namespace
-
-ValueEffectsTest::ValueEffectsTest() {
-    // The battle fixture loaded the battle's content alone; load it again with the catalogue's.
-    ResourceLoader::shutdown();
-    registerAbilitiesClasses(classes);
-    registerCatalogueClasses(classes);
-    ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("catalogue")});
-}
 
 void ValueEffectsTest::SetUp() {
     startBattle("Stage_Empty");

@@ -1,18 +1,16 @@
 #pragma once
-// The battle fixture with the abilities' and the catalogue's classes and the content of
-// tests/fixtures/battle and tests/fixtures/catalogue, on the 3 x 3 stage "Stage_Empty". Effects
-// run through configurable abilities (the FX_TCA_* templates) on the real notifier.
+// The catalogue fixture on the 3 x 3 stage "Stage_Empty". Effects run through configurable
+// abilities (the FX_TCA_* templates) on the real notifier.
 #include <memory>
 #include <string>
 
 #include "abilities/configurable/temp_common_ability.h"
-#include "battle/battle_scene.h"
+#include "catalogue_scene.h"
 
 namespace cg::test {
 
-class ValueEffectsTest : public BattleSceneTest {
+class ValueEffectsTest : public CatalogueSceneTest {
   protected:
-    ValueEffectsTest();
     void SetUp() override;
 
     // Grants the configurable ability template to the owner and settles.
