@@ -5,6 +5,10 @@
 
 #include "battle/events/dead_event.h"
 #include "battle/events/touch_event.h"
+#include "catalogue/effects/creation/create_not_floor_effe.h"
+#include "catalogue/effects/creation/shapeshift.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
 #include "value_effects_scene.h"
 
 namespace cg::test {
@@ -148,6 +152,27 @@ TEST_F(ValueEffectsTest, NotifyEventRaisesTouchThenAfterTouchPerGoalAndIgnoresOt
     const std::string na = a.gameObject().name(), nb = b.gameObject().name();
     EXPECT_EQ(seen, (std::vector<std::string>{"touch " + na, "after " + na, "touch " + nb, "after " + nb}));
     EXPECT_EQ(std::count(events.begin(), events.end(), EventEnums::ClickEvent), 0);
+}
+
+TEST_F(ValueEffectsTest, AuthoringErrorsEndTheEffectBeforeAnyPieceIsLost) {
+    NotFloor& owner = place("Knight", 1, 2);
+    NotFloor& goal = place("Slime", 0, 0);
+    auto create = std::make_shared<CreateNotFloorEffe>();
+    create->needToCreate = ResourceLoader::getPrefabNoWarning("Rock");
+    create->isDestroyOriNotFloor = true;
+    create->minCount = 3;
+    create->maxCount = 2;
+    auto shift = std::make_shared<Shapeshift>();  // no dest
+    for (Effection* effect : std::initializer_list<Effection*>{create.get(), shift.get()}) {
+        SCOPED_TRACE(effect->className());
+        logs.clear();
+        GameController::GC()->startTask(effect->effct(&owner, {Weak<GridObject>(&goal)}, {}));
+        settle();
+        EXPECT_EQ(sc().getNotFloor(0, 0), &goal);
+        EXPECT_FALSE(goal.IsThisDestroyed());
+        EXPECT_EQ(logs.messages(log::Level::Error).size(), 1u);
+    }
+    EXPECT_TRUE(logs.contains(log::Level::Error, "Shapeshift: dest names no template"));
 }
 
 }  // namespace
