@@ -14,6 +14,7 @@
 #include "battle/battle_classes.h"
 #include "battle/battle_field_controller.h"
 #include "battle/battle_tasks.h"
+#include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
