@@ -1,7 +1,8 @@
 // One whole turn change on a full 6 x 8 board where every piece carries an Attack, with every
-// animation duration 0 (compare bench_turn, the same turn change without abilities). The board
-// is filled, and refilled from the top, with archers (Player, attack up) and raiders (Enemy,
-// attack down), so every turn end has real attacks, hit flashes, deaths and refills.
+// animation duration 0, the pieces' hit flashes included (compare bench_turn, the same turn
+// change without abilities). The board is filled, and refilled from the top, with archers
+// (Player, attack up) and raiders (Enemy, attack down), so every turn end has real attacks,
+// deaths and refills.
 //   Fighting:              the attack only.
 //   FightingConfigurable:  also a configurable ability on every piece, reacting to the turn end
 //                          with a condition (on the battlefield), a goal getter (left and right
