@@ -373,6 +373,29 @@ TEST_F(AttackTest, ListenersMayChangeTheDamageAndAddDefendersButNotTheGoal) {
     });
 }
 
+TEST_F(AttackTest, AnAttackSavesOnlyWhatEveryAbilitySavesAndComesBackFromItsTemplate) {
+    startBattle("Stage_Attack");
+    NotFloor& archer = place("Archer", 0, 0);
+    Attack& tuned = abilityOf<Attack>(archer);
+    tuned.attackDirections = {Directions::Right};
+    tuned.attackDistance = 3;
+    const Archive saved = archer.getArchive();
+    const Archive ownRecord = tuned.getArchive();
+    for (const char* field : {"attackRange", "attackDistance", "attackDirections", "attackGoalTags",
+                              "attackArrows", "attackAudioSource", "isAcrossFriend"})
+        EXPECT_FALSE(ownRecord.ContainsKey(field)) << field;
+    archer.destroyGameObject();
+    settle();
+
+    auto& back = static_cast<NotFloor&>(sc().generateAndInitialize(0, 0, "Archer", saved));
+    NotFloor& brute = place("Brute", 0, 1);
+    ASSERT_EQ(back.Abilities().size(), 1u);
+    Attack& restored = abilityOf<Attack>(back);
+    EXPECT_EQ(restored.attackDirections, std::vector<Directions>{Directions::Up});
+    EXPECT_EQ(restored.attackDistance, 1);
+    endTurn([&] { EXPECT_EQ(brute.Power(), 6); });
+}
+
 TEST_F(AttackTest, AttackingItselfIsAnErrorAndAttackBackIsOnlyAMarker) {
     startBattle("Stage_Attack");
     NotFloor& knight = place("Knight", 1, 0);

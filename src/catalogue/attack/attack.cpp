@@ -33,6 +33,22 @@ void Attack::describe(ClassBuilder<Attack>& c) {
     c.operation("setAttackArrowsAlpha", &Attack::setAttackArrowsAlpha);
 }
 
+namespace {
+// The record without the keys of Attack's own fields.
+Archive withoutOwnFields(Archive archive) {
+    for (const FieldInfo& field : Attack::staticClass().ownFields()) archive.Remove(field.name());
+    return archive;
+}
+}  // namespace
+
+Archive Attack::getArchive() {
+    return withoutOwnFields(Ability::getArchive());
+}
+
+void Attack::initializeByArchive(const Archive& archive) {
+    Ability::initializeByArchive(withoutOwnFields(archive));
+}
+
 GridObject* Attack::BelongTo() const {
     return dynamic_cast<GridObject*>(Ability::BelongTo());
 }

@@ -14,7 +14,7 @@
 // the hit runs on the application controller, so it survives the attacker's death. Both hold only
 // weak references.
 //
-// Named fields, in declaration order, all private (restored from the template, never saved):
+// Named fields, in declaration order, all private and never saved (they come from the template):
 // attackRange, attackDistance, attackDirections, attackGoalTags, attackArrows, attackAudioSource,
 // isAcrossFriend.
 #include <vector>
@@ -82,6 +82,11 @@ class Attack : public Ability {
     // The opacity of every arrow's images (its colour kept).
     void setAttackArrowsAlpha(float a);
     GameObject* getAttackArrowByDirection(Directions direction) const;
+
+    // Exactly what every ability saves: the fields above are authored and come from the template.
+    Archive getArchive() override;
+    // Restores what every ability restores; keys of the fields above are not taken from a record.
+    void initializeByArchive(const Archive& archive) override;
 
     static void describe(ClassBuilder<Attack>& c);
 
