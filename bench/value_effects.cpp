@@ -1,6 +1,6 @@
-// The formula of the value and calculator effects: the placeholders filled and the text evaluated
-// by one effect's own evaluator, in the task form (whole result) and in the immediate form inside
-// a calculator (nearest, halves to even), as a move-cost calculator pays it on every move asked.
+// The formula of the value and calculator effects, compiled once and evaluated with its
+// placeholders' numbers, in the task form (whole result) and in the immediate form inside a
+// calculator (nearest, halves to even), as a move-cost calculator pays it on every move asked.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,8 +17,7 @@ void BM_ChangeValueFormula(benchmark::State& state) {
     effect.formulateString = "{0}+{1}*({4}-1)%3";
     int current = 0;
     for (auto _ : state) {
-        const std::string owner = EffectFormula::fill(
-            EffectFormula::fill(EffectFormula::fill(effect.formulateString, 1, 3), 2, 0), 4, 2);
+        const ChangeValueEffe::OwnerNumbers owner{true, 3, 0, 0, 2};
         benchmark::DoNotOptimize(effect.valueFor(owner, current));
         current = (current + 1) % 50;
     }
@@ -27,10 +26,9 @@ BENCHMARK(BM_ChangeValueFormula);
 
 void BM_MoveCostCalculatorFormula(benchmark::State& state) {
     SetMoveEnergyCost effect;
-    EffectFormula formula;
     int cost = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalculatorFormula::immediate(formula, "{0}/2", cost, effect));
+        benchmark::DoNotOptimize(CalculatorFormula::immediate("{0}/2", cost, effect));
         cost = (cost + 1) % 8;
     }
 }

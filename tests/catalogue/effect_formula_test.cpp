@@ -12,15 +12,18 @@
 namespace cg::test {
 namespace {
 
-TEST(EffectFormulaTest, PlaceholdersTakeDecimalIntegersNegativesInParentheses) {
-    EXPECT_EQ(EffectFormula::fill("{0}+{1}*{0}", 0, 4), "4+{1}*4");
-    EXPECT_EQ(EffectFormula::fill("{1}-{10}", 1, -3), "(-3)-{10}");
-    EXPECT_EQ(EffectFormula::fill("{0}", 2, 5), "{0}");
+TEST(EffectFormulaTest, PlaceholdersTakeTheirNumbersNegativesIncluded) {
+    ChangeValueEffe effect;
+    EXPECT_EQ(EffectFormula::whole("{0}+{1}*{0}", {4, 2}, effect), 12);
+    EXPECT_EQ(EffectFormula::whole("5-{0}", {-3}, effect), 8);
+    EXPECT_EQ(EffectFormula::whole("{0}-{1}", {-3, -4}, effect), 1);
+    EXPECT_EQ(EffectFormula::whole("{2}*2", {0, 0, 5}, effect), 10);
+    // The same text with other numbers: the compiled form is shared and rebound each time.
+    EXPECT_EQ(EffectFormula::whole("{0}+{1}*{0}", {1, 1}, effect), 2);
 }
 
 TEST(EffectFormulaTest, ArithmeticAndConversions) {
     ChangeValueEffe effect;
-    EffectFormula f;
     struct Case {
         const char* text;
         int nearest;
@@ -44,27 +47,26 @@ TEST(EffectFormulaTest, ArithmeticAndConversions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(f.nearest(c.text, c.text, effect), c.nearest);
+        EXPECT_EQ(EffectFormula::nearest(c.text, {}, effect), c.nearest);
         if (c.whole)
-            EXPECT_EQ(f.whole(c.text, c.text, effect), *c.whole);
+            EXPECT_EQ(EffectFormula::whole(c.text, {}, effect), *c.whole);
         else
-            EXPECT_THROW(f.whole(c.text, c.text, effect), GameError);
+            EXPECT_THROW(EffectFormula::whole(c.text, {}, effect), GameError);
     }
 }
 
 TEST(EffectFormulaTest, FailuresNameTheEffectAndTheAuthoredFormula) {
     ChangeValueEffe effect;
     effect.prefabName = "Heal";
-    EffectFormula f;
-    for (const char* filled : {"3+", "3/0", "3%0", "3+{5}", "2147483648", "", "(1"}) {
-        SCOPED_TRACE(filled);
+    for (const char* text : {"{0}+", "{0}/0", "{0}%0", "{0}+{5}", "{0}+2147483647", "", "({0}", "x+{0}"}) {
+        SCOPED_TRACE(text);
         try {
-            f.nearest(filled, "{0}+{5}", effect);
+            EffectFormula::nearest(text, {3}, effect);
             ADD_FAILURE() << "no error";
         } catch (const GameError& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find("ChangeValueEffe Heal"), std::string::npos) << message;
-            EXPECT_NE(message.find("\"{0}+{5}\""), std::string::npos) << message;
+            EXPECT_NE(message.find("\"" + std::string(text) + "\""), std::string::npos) << message;
         }
     }
 }

@@ -20,9 +20,9 @@ Value ChangeIntValueStrategy::getValue() {
 }
 
 int ChangeIntValueStrategy::calculate(int sourceValue) const {
-    std::string text = Formula::replacePlaceholder(calculateString, std::to_string(sourceValue));
     try {
-        return Formula::truncateToInt(Formula::evaluate(text), text);
+        return Formula::truncateToInt(Formula::evaluate(calculateString, {static_cast<double>(sourceValue)}),
+                                      calculateString);
     } catch (const GameError& e) {
         throw GameError("ChangeIntValueStrategy calculateString \"" + calculateString + "\": " + e.what());
     }

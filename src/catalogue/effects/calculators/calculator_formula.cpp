@@ -5,19 +5,17 @@
 
 namespace cg {
 
-int CalculatorFormula::immediate(EffectFormula& formula, const std::string& calculateString, int value,
-                                 const Effection& effect) {
+int CalculatorFormula::immediate(const std::string& calculateString, int value, const Effection& effect) {
     try {
-        return formula.nearest(EffectFormula::fill(calculateString, 0, value), calculateString, effect);
+        return EffectFormula::nearest(calculateString, {static_cast<double>(value)}, effect);
     } catch (const GameError& e) {
         log::error("{}", e.what());
         return value;
     }
 }
 
-int CalculatorFormula::task(EffectFormula& formula, const std::string& calculateString, int value,
-                            const Effection& effect) {
-    return formula.whole(EffectFormula::fill(calculateString, 0, value), calculateString, effect);
+int CalculatorFormula::task(const std::string& calculateString, int value, const Effection& effect) {
+    return EffectFormula::whole(calculateString, {static_cast<double>(value)}, effect);
 }
 
 }  // namespace cg

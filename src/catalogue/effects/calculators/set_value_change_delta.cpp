@@ -11,13 +11,6 @@ namespace cg {
 
 CG_DEFINE_CLASS(SetValueChangeDelta)
 
-namespace {
-EffectFormula& evaluator() {
-    static EffectFormula formula;
-    return formula;
-}
-}  // namespace
-
 void SetValueChangeDelta::describe(ClassBuilder<SetValueChangeDelta>& c) {
     c.field("eventType", &SetValueChangeDelta::eventType)
         .field("calculateString", &SetValueChangeDelta::calculateString);
@@ -29,8 +22,7 @@ void SetValueChangeDelta::effect_NotIEnumerator(Entity*, const Goals&, EventData
     if (!record) return;
     const long long d = static_cast<long long>(record->FreshValue) - record->OriValue;
     if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return;
-    const int changed =
-        CalculatorFormula::immediate(evaluator(), calculateString, static_cast<int>(d), *this);
+    const int changed = CalculatorFormula::immediate(calculateString, static_cast<int>(d), *this);
     record->FreshValue = clampedInt(static_cast<double>(record->OriValue) + changed);
 }
 

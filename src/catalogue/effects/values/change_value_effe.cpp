@@ -16,25 +16,27 @@ void ChangeValueEffe::describe(ClassBuilder<ChangeValueEffe>& c) {
         .field("formulateString", &ChangeValueEffe::formulateString);
 }
 
-std::string ChangeValueEffe::ownerFilledFormula(Entity* owner) const {
-    std::string f = formulateString;
+ChangeValueEffe::OwnerNumbers ChangeValueEffe::ownerNumbers(Entity* owner) {
     NotFloor* piece = dynamic_cast<NotFloor*>(owner);
-    if (!piece) return f;
-    f = EffectFormula::fill(f, 1, piece->power);
-    f = EffectFormula::fill(f, 2, piece->extraValue);
-    f = EffectFormula::fill(f, 3, piece->recoverPower);
-    return EffectFormula::fill(f, 4, piece->UseTimes());
+    if (!piece) return {};
+    return {true, piece->power, piece->extraValue, piece->recoverPower, piece->UseTimes()};
 }
 
-int ChangeValueEffe::valueFor(const std::string& ownerFilled, int current) {
-    return formula_.whole(EffectFormula::fill(ownerFilled, 0, current), formulateString, *this);
+int ChangeValueEffe::valueFor(const OwnerNumbers& owner, int current) const {
+    if (!owner.isPiece) return EffectFormula::whole(formulateString, {static_cast<double>(current)}, *this);
+    return EffectFormula::whole(
+        formulateString,
+        {static_cast<double>(current), static_cast<double>(owner.power),
+         static_cast<double>(owner.extraValue), static_cast<double>(owner.recoverPower),
+         static_cast<double>(owner.useTimes)},
+        *this);
 }
 
 Task ChangeValueEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*eventData*/) {
     // The ability may let its copy go while this runs.
     const std::shared_ptr<Asset> keep = weak_from_this().lock();
     using effect_targets::livePiece;
-    const std::string f = ownerFilledFormula(belongTo.get());
+    const OwnerNumbers f = ownerNumbers(belongTo.get());
 
     switch (changeWhat) {
         case DataChangeTypes::Power:

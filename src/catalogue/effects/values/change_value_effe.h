@@ -30,16 +30,17 @@ class ChangeValueEffe : public Effection {
 
     Task effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> eventData) override;
 
-    // formulateString with the owner's placeholders filled (as authored when the owner is not a
-    // piece).
-    std::string ownerFilledFormula(Entity* owner) const;
-    // The whole value of the owner-filled formula with {0} = `current`.
-    int valueFor(const std::string& ownerFilled, int current);
+    // The owner's numbers for {1} to {4}, read once when the effect starts; a formula naming them
+    // fails when the owner is not a piece.
+    struct OwnerNumbers {
+        bool isPiece = false;
+        int power = 0, extraValue = 0, recoverPower = 0, useTimes = 0;
+    };
+    static OwnerNumbers ownerNumbers(Entity* owner);
+    // The whole value of the formula with {0} = `current`.
+    int valueFor(const OwnerNumbers& owner, int current) const;
 
     static void describe(ClassBuilder<ChangeValueEffe>& c);
-
-  private:
-    EffectFormula formula_;
 };
 
 }  // namespace cg
