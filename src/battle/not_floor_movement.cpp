@@ -112,11 +112,12 @@ Task NotFloor::moveToFloor2(Vec2i cell, float time, bool isNotify) {
 
 Task NotFloor::moveToFloorCoroutine(Weak<NotFloor> self, Vec2i cell, float time, bool isNotify) {
     if (!self || self->IsThisDestroyed()) co_return;
-    auto record = std::make_shared<GridMoveEvent>();
-    record->WhoMove = self.get();
-    record->From = self->gridPosition;
-    record->To = cell;
+    std::shared_ptr<GridMoveEvent> record;  // only a notifying move announces itself
     if (isNotify) {
+        record = std::make_shared<GridMoveEvent>();
+        record->WhoMove = self.get();
+        record->From = self->gridPosition;
+        record->To = cell;
         co_await BattleTasks::notify(EventEnums::BeforeGridMove, record);
         if (!self || self->IsThisDestroyed()) co_return;
     }

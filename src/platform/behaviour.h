@@ -59,8 +59,10 @@ class Behaviour : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The defaults do nothing and say so: the frame loop then stops calling them on this
+    // behaviour (most behaviours never update). An override must not call them.
+    virtual void update() { updateIsEmpty_ = true; }
+    virtual void fixedUpdate() { fixedUpdateIsEmpty_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -76,6 +78,8 @@ class Behaviour : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroyHookRun_ = false;
+    bool updateIsEmpty_ = false;
+    bool fixedUpdateIsEmpty_ = false;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
     std::vector<std::shared_ptr<TaskState>> tasks_;
 };

@@ -73,7 +73,7 @@ void Engine::tick(float realSeconds) {
         std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i)
             if (Behaviour* b = behaviours_[i];
-                b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+                b && !b->fixedUpdateIsEmpty_ && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
@@ -89,7 +89,8 @@ void Engine::tick(float realSeconds) {
         }
     }
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+        if (Behaviour* b = behaviours_[i];
+            b && !b->updateIsEmpty_ && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
             b->update();
     scheduler_.drainReady();
 
@@ -231,6 +232,7 @@ void Engine::destroyImmediate(GameObject& object) {
         if (it != list.end()) {
             auto doomed = std::move(*it);
             list.erase(it);
+            if (o->parent_) o->parent_->recomputeReceiverMask();
         }
     }
 }
@@ -240,11 +242,13 @@ void Engine::destroyImmediate(Behaviour& behaviour) {
     runDestroyHooks(behaviour);
     Behaviour* b = ref.get();
     if (!b || !b->gameObject_) return;
-    auto& list = b->gameObject_->behaviours_;
+    GameObject& holder = *b->gameObject_;
+    auto& list = holder.behaviours_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == b; });
     if (it != list.end()) {
         auto doomed = std::move(*it);
         list.erase(it);
+        holder.recomputeReceiverMask();
     }
 }
 

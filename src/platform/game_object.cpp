@@ -46,6 +46,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     GameObject& c = *child;
     c.parent_ = this;
     children_.push_back(std::move(child));
+    addReceiverBits(c.receiverMask_);
     c.setScene(scene_);
     c.refreshActivation();
     return c;
@@ -67,6 +68,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    if (parent_) parent_->recomputeReceiverMask();
     parent_ = nullptr;
     setScene(nullptr);
     refreshActivation();
@@ -88,10 +90,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         throw GameError("a detached object is added with addChild or Scene::add");
     }
+    if (parent_) parent_->recomputeReceiverMask();
     parent_ = newParent;
-    if (newParent)
+    if (newParent) {
         newParent->children_.push_back(std::move(self));
-    else if (targetScene)
+        newParent->addReceiverBits(receiverMask_);
+    } else if (targetScene)
         targetScene->roots_.push_back(std::move(self));
     setScene(targetScene);
     if (worldPositionStays) {
@@ -190,6 +194,7 @@ Behaviour& GameObject::addBehaviour(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = *behaviour;
     b.gameObject_ = this;
     behaviours_.push_back(std::move(behaviour));
+    addReceiverBits(b.classInfo().operationMask());
     if (activeInHierarchy_) {
         Engine::get().registerBehaviour(b);
         b.awoken_ = true;
@@ -242,12 +247,28 @@ void GameObject::refreshActivation() {
         if (GameObject* c = ref.get(); c && c->parent_ == this) c->refreshActivation();
 }
 
+void GameObject::addReceiverBits(std::uint64_t bits) {
+    for (GameObject* o = this; o && (bits & ~o->receiverMask_); o = o->parent_) o->receiverMask_ |= bits;
+}
+
+void GameObject::recomputeReceiverMask() {
+    for (GameObject* o = this; o; o = o->parent_) {
+        std::uint64_t mask = 0;
+        for (auto& b : o->behaviours_) mask |= b->classInfo().operationMask();
+        for (auto& c : o->children_) mask |= c->receiverMask_;
+        if (mask == o->receiverMask_) return;
+        o->receiverMask_ = mask;
+    }
+}
+
 void GameObject::broadcast(Symbol name, std::span<const Value> args) {
     std::vector<std::pair<Weak<Behaviour>, const Operation*>> targets;
+    const std::uint64_t bit = name.maskBit();
     // Neighbouring behaviours are mostly of one class (floors, pieces, texts): remember the last answer.
     const ClassInfo* lastClass = nullptr;
     const Operation* lastOperation = nullptr;
     auto collect = [&](auto& self, GameObject& o) -> void {
+        if (!(o.receiverMask_ & bit)) return;
         for (auto& b : o.behaviours_) {
             const ClassInfo& info = b->classInfo();
             if (&info != lastClass) {
