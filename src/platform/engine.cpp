@@ -35,29 +35,60 @@ Engine* Engine::tryGet() {
     return currentEngine;
 }
 
+void Engine::Roster::add(Behaviour& b, std::size_t Behaviour::*index) {
+    b.*index = items.size();
+    items.push_back(&b);
+}
+
+void Engine::Roster::remove(Behaviour& b, std::size_t Behaviour::*index) {
+    if (b.*index == static_cast<std::size_t>(-1)) return;
+    items[b.*index] = nullptr;
+    b.*index = static_cast<std::size_t>(-1);
+    ++freeSlots;
+}
+
+void Engine::Roster::compact(std::size_t Behaviour::*index) {
+    if (freeSlots == 0) return;
+    std::size_t out = 0;
+    for (Behaviour* b : items) {
+        if (!b) continue;
+        b->*index = out;
+        items[out++] = b;
+    }
+    items.resize(out);
+    freeSlots = 0;
+}
+
 void Engine::registerBehaviour(Behaviour& b) {
-    if (b.registryIndex_ != static_cast<std::size_t>(-1)) return;
-    b.registryIndex_ = behaviours_.size();
-    behaviours_.push_back(&b);
+    if (b.registered_) return;
+    b.registered_ = true;
+    ++registeredCount_;
+    starting_.add(b, &Behaviour::startIndex_);
+    updating_.add(b, &Behaviour::updateIndex_);
+    fixedUpdating_.add(b, &Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::unregisterBehaviour(Behaviour& b) {
-    if (b.registryIndex_ == static_cast<std::size_t>(-1)) return;
-    behaviours_[b.registryIndex_] = nullptr;
-    b.registryIndex_ = static_cast<std::size_t>(-1);
-    ++freeSlots_;
+    if (!b.registered_) return;
+    b.registered_ = false;
+    --registeredCount_;
+    starting_.remove(b, &Behaviour::startIndex_);
+    updating_.remove(b, &Behaviour::updateIndex_);
+    fixedUpdating_.remove(b, &Behaviour::fixedUpdateIndex_);
+}
+
+void Engine::stopUpdates(Behaviour& b) {
+    updating_.remove(b, &Behaviour::updateIndex_);
+}
+
+void Engine::stopFixedUpdates(Behaviour& b) {
+    fixedUpdating_.remove(b, &Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::compactRegistry() {
-    if (freeSlots_ == 0) return;
-    std::size_t out = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b) continue;
-        b->registryIndex_ = out;
-        behaviours_[out++] = b;
-    }
-    behaviours_.resize(out);
-    freeSlots_ = 0;
+    starting_.compact(&Behaviour::startIndex_);
+    updating_.compact(&Behaviour::updateIndex_);
+    fixedUpdating_.compact(&Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::tick(float realSeconds) {
@@ -70,27 +101,29 @@ void Engine::tick(float realSeconds) {
     // Fixed steps catch up with game time.
     while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
-        std::size_t count = behaviours_.size();
+        std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = behaviours_[i];
-                b && !b->fixedUpdateIsEmpty_ && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+            if (Behaviour* b = fixedUpdating_.items[i];
+                b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
     }
 
     // Behaviours registered before this frame start, then update. Later ones wait for the next.
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+    std::size_t updateCount = updating_.items.size();
+    std::size_t startCount = starting_.items.size();
+    for (std::size_t i = 0; i < startCount; ++i) {
+        Behaviour* b = starting_.items[i];
         if (b && !b->started_ && b->isActiveAndEnabled() && !b->destroyPending_) {
             b->started_ = true;
+            starting_.remove(*b, &Behaviour::startIndex_);
             b->start();
         }
     }
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i];
-            b && !b->updateIsEmpty_ && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+    for (std::size_t i = 0; i < updateCount; ++i)
+        if (Behaviour* b = updating_.items[i];
+            b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
             b->update();
     scheduler_.drainReady();
 

@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,28 @@ Vec2 rotate(Vec2 v, float degrees) {
 float safeDivide(float a, float b) {
     return b == 0 ? 0 : a / b;
 }
+
+// Weak references to the objects of a list of owners, taken before hooks run that may change
+// the list; kept on the stack when there are few (nearly always).
+template <typename T>
+class WeakSnapshot {
+  public:
+    explicit WeakSnapshot(const std::vector<std::unique_ptr<T>>& owners) : count_(owners.size()) {
+        Weak<T>* out = inline_.data();
+        if (count_ > inline_.size()) {
+            heap_.resize(count_);
+            out = heap_.data();
+        }
+        for (const auto& p : owners) *out++ = p.get();
+    }
+    const Weak<T>* begin() const { return count_ > inline_.size() ? heap_.data() : inline_.data(); }
+    const Weak<T>* end() const { return begin() + count_; }
+
+  private:
+    std::array<Weak<T>, 8> inline_;
+    std::vector<Weak<T>> heap_;
+    std::size_t count_;
+};
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -219,10 +242,8 @@ void GameObject::refreshActivation() {
     activeInHierarchy_ = now;
     {
         // Hooks may change the tree; work on weak snapshots.
-        std::vector<Weak<Behaviour>> list;
-        list.reserve(behaviours_.size());
-        for (auto& b : behaviours_) list.emplace_back(b.get());
-        for (auto& ref : list) {
+        WeakSnapshot<Behaviour> list(behaviours_);
+        for (const auto& ref : list) {
             Behaviour* b = ref.get();
             if (!b || b->destroyPending_) continue;
             if (now) {
@@ -241,9 +262,8 @@ void GameObject::refreshActivation() {
             }
         }
     }
-    std::vector<Weak<GameObject>> kids(children_.size());
-    for (std::size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i].get();
-    for (auto& ref : kids)
+    WeakSnapshot<GameObject> kids(children_);
+    for (const auto& ref : kids)
         if (GameObject* c = ref.get(); c && c->parent_ == this) c->refreshActivation();
 }
 
