@@ -48,7 +48,8 @@ void Engine::Roster::remove(Behaviour& b, std::size_t Behaviour::*index) {
 }
 
 void Engine::Roster::compact(std::size_t Behaviour::*index) {
-    if (freeSlots == 0) return;
+    // The loops skip free slots; squeeze them out once they are a fair share of the roster.
+    if (freeSlots == 0 || freeSlots * 4 < items.size()) return;
     std::size_t out = 0;
     for (Behaviour* b : items) {
         if (!b) continue;
@@ -104,18 +105,19 @@ void Engine::tick(float realSeconds) {
         std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
             if (Behaviour* b = fixedUpdating_.items[i];
-                b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+                b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
     }
 
     // Behaviours registered before this frame start, then update. Later ones wait for the next.
+    // (enableCalled_ is set exactly while a behaviour is active and enabled: a cheap first test.)
     std::size_t updateCount = updating_.items.size();
     std::size_t startCount = starting_.items.size();
     for (std::size_t i = 0; i < startCount; ++i) {
         Behaviour* b = starting_.items[i];
-        if (b && !b->started_ && b->isActiveAndEnabled() && !b->destroyPending_) {
+        if (b && !b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_) {
             b->started_ = true;
             starting_.remove(*b, &Behaviour::startIndex_);
             b->start();
@@ -123,7 +125,7 @@ void Engine::tick(float realSeconds) {
     }
     for (std::size_t i = 0; i < updateCount; ++i)
         if (Behaviour* b = updating_.items[i];
-            b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+            b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
             b->update();
     scheduler_.drainReady();
 

@@ -45,6 +45,11 @@ class GameObject final : public Object {
     // Adds a detached object as the last child; returns it.
     GameObject& addChild(std::unique_ptr<GameObject> child);
     GameObject& createChild(std::string name);
+    // Room for that many children and behaviours ahead of adding them (a copy knows the counts).
+    void reserve(std::size_t children, std::size_t behaviours) {
+        children_.reserve(children);
+        behaviours_.reserve(behaviours);
+    }
     // Moves this object under `newParent` as its last child (nullptr: a root of its scene).
     // With worldPositionStays the world position is kept, else the local one.
     void setParent(GameObject* newParent, bool worldPositionStays = true);
