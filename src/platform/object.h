@@ -3,22 +3,16 @@
 // place in a process-wide table that names the object living there by its id; Weak<T> remembers
 // the slot and the id, so a stored reference reads as nothing once its target has been destroyed
 // (the slot then names nobody, or a newer object with another id).
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 namespace cg {
 
 namespace detail {
-struct LifeSlots {
-    std::vector<std::uint64_t> ids;  // the id of the object living in each slot; 0: none
-    std::vector<std::uint32_t> free;
-};
-// Never destroyed, so that objects that outlive the static destructors can still be checked.
-inline LifeSlots& lifeSlots() {
-    static LifeSlots* slots = new LifeSlots;
-    return *slots;
-}
+// The id of the object living in each life slot (0: none). A plain array, grown by object.cpp and
+// never freed, so that it needs no initialisation order and outlives every static object.
+inline constinit std::uint64_t* liveIds = nullptr;
 }  // namespace detail
 
 class Object {
@@ -32,7 +26,7 @@ class Object {
     std::uint64_t instanceId() const { return id_; }
     std::uint32_t lifeSlot() const { return slot_; }
     // Whether the object with that id still lives in that slot.
-    static bool isAlive(std::uint32_t slot, std::uint64_t id) { return detail::lifeSlots().ids[slot] == id; }
+    static bool isAlive(std::uint32_t slot, std::uint64_t id) { return detail::liveIds[slot] == id; }
 
   private:
     std::uint64_t id_;
