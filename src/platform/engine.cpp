@@ -65,8 +65,6 @@ void Engine::registerBehaviour(Behaviour& b) {
     b.registered_ = true;
     ++registeredCount_;
     starting_.add(b, &Behaviour::startIndex_);
-    updating_.add(b, &Behaviour::updateIndex_);
-    fixedUpdating_.add(b, &Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::unregisterBehaviour(Behaviour& b) {
@@ -111,18 +109,22 @@ void Engine::tick(float realSeconds) {
         scheduler_.drainReady();
     }
 
-    // Behaviours registered before this frame start, then update. Later ones wait for the next.
-    // (enableCalled_ is set exactly while a behaviour is active and enabled: a cheap first test.)
-    std::size_t updateCount = updating_.items.size();
+    // Behaviours registered before this frame start, then update (in the order they started).
+    // Later ones wait for the next. A behaviour joins the update rosters when it starts, so those
+    // that never become active cost the loops nothing. (enableCalled_ is set exactly while a
+    // behaviour is active and enabled: a cheap first test.)
     std::size_t startCount = starting_.items.size();
     for (std::size_t i = 0; i < startCount; ++i) {
         Behaviour* b = starting_.items[i];
         if (b && !b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_) {
             b->started_ = true;
             starting_.remove(*b, &Behaviour::startIndex_);
+            updating_.add(*b, &Behaviour::updateIndex_);
+            fixedUpdating_.add(*b, &Behaviour::fixedUpdateIndex_);
             b->start();
         }
     }
+    std::size_t updateCount = updating_.items.size();
     for (std::size_t i = 0; i < updateCount; ++i)
         if (Behaviour* b = updating_.items[i];
             b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)

@@ -122,7 +122,7 @@ class Engine {
 
     std::size_t registeredCount_ = 0;
     Roster starting_;       // registered behaviours not started yet
-    Roster updating_;       // those whose update may do something
+    Roster updating_;       // started ones whose update may do something
     Roster fixedUpdating_;  // the same for fixedUpdate
     std::vector<Weak<GameObject>> destroyQueue_;
     std::vector<Weak<Behaviour>> behaviourDestroyQueue_;
