@@ -9,7 +9,9 @@ namespace cg {
 TaskHandle BattleTasks::notify(EventEnums key, std::shared_ptr<EventData> record) {
     BattleFieldController* bc = BattleFieldController::BC();
     if (!bc) return {};
-    Task task = bc->GlobalGameEventsNotifier().notify(key, std::move(record));
+    CoroutineNotifier& notifier = bc->GlobalGameEventsNotifier();
+    if (!notifier.getEventListeners(key)) return {};  // nobody listens: the notify would end at once
+    Task task = notifier.notify(key, std::move(record));
     if (GameController* gc = GameController::GC()) return gc->startTask(std::move(task), "notify");
     return bc->startTask(std::move(task), "notify");
 }

@@ -197,6 +197,8 @@ class NotFloor : public GridObject, public PointerHandler, public TriggerHandler
     UiText* canvasText(std::string_view child) const;
     void addAbilityToUseGroup(EntityAttachment& ability);
     static Task moveToFloorCoroutine(Weak<NotFloor> self, Vec2i cell, float time, bool isNotify);
+    // The same move when it announces nothing and takes no time: it ends at once.
+    void moveToFloorAtOnce(Vec2i cell);
     Entity* buildLevelVariant(int level);
 
     std::unique_ptr<NotFloorLocation> location_;

@@ -101,9 +101,28 @@ TaskHandle NotFloor::moveToFloor(int x, int y, float time, bool isNotify, std::s
 }
 
 TaskHandle NotFloor::moveToFloor(Vec2i cell, float time, bool isNotify, std::string_view /*trace*/) {
+    if (!isNotify && !(0.0f < time)) {
+        moveToFloorAtOnce(cell);
+        return {};
+    }
     // On the application controller, so that the move outlives whoever asked for it.
     return BattleTasks::startOnController(moveToFloorCoroutine(this, cell, time, isNotify), *this,
                                           "moveToFloorCoroutine");
+}
+
+void NotFloor::moveToFloorAtOnce(Vec2i cell) {
+    // The steps of moveToFloorCoroutine; an error ends this move only, as it would end its task.
+    Weak<NotFloor> self = this;
+    try {
+        if (IsThisDestroyed()) return;
+        logicLeaveGrid();
+        if (!self) return;
+        Move(Vec2(cell), 0);
+        if (!self || IsThisDestroyed()) return;
+        logicEnterGrid(cell);
+    } catch (const std::exception& e) {
+        log::error("moveToFloorCoroutine: {}", e.what());
+    }
 }
 
 Task NotFloor::moveToFloor2(Vec2i cell, float time, bool isNotify) {
@@ -112,11 +131,12 @@ Task NotFloor::moveToFloor2(Vec2i cell, float time, bool isNotify) {
 
 Task NotFloor::moveToFloorCoroutine(Weak<NotFloor> self, Vec2i cell, float time, bool isNotify) {
     if (!self || self->IsThisDestroyed()) co_return;
-    auto record = std::make_shared<GridMoveEvent>();
-    record->WhoMove = self.get();
-    record->From = self->gridPosition;
-    record->To = cell;
+    std::shared_ptr<GridMoveEvent> record;  // only a notifying move announces itself
     if (isNotify) {
+        record = std::make_shared<GridMoveEvent>();
+        record->WhoMove = self.get();
+        record->From = self->gridPosition;
+        record->To = cell;
         co_await BattleTasks::notify(EventEnums::BeforeGridMove, record);
         if (!self || self->IsThisDestroyed()) co_return;
     }

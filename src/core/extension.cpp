@@ -159,6 +159,12 @@ TaskHandle Extension::Move(Vec2 newPosition, std::string_view trace) {
 TaskHandle Extension::Move(Vec2 newPosition, float time, std::string_view /*trace*/) {
     if (isThisDestroyed) return {};
     if (moveCoroutine.valid() && !moveCoroutine.done()) Engine::get().scheduler().kill(moveCoroutine.state());
+    if (!(0.0f < time)) {
+        // Without a duration the move ends where it starts (as moveTask would): no task needed.
+        setPosition(newPosition);
+        moveCoroutine = {};
+        return {};
+    }
     moveCoroutine = startTask(moveTask(newPosition, time), "Move");
     return moveCoroutine;
 }

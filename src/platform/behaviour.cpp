@@ -32,6 +32,14 @@ void Behaviour::setEnabled(bool enabled) {
     }
 }
 
+void Behaviour::update() {
+    if (Engine* engine = Engine::tryGet()) engine->stopUpdates(*this);
+}
+
+void Behaviour::fixedUpdate() {
+    if (Engine* engine = Engine::tryGet()) engine->stopFixedUpdates(*this);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }

@@ -59,8 +59,10 @@ class Behaviour : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The defaults do nothing and tell the frame loop to stop calling them on this behaviour
+    // (most behaviours never update). An override must not call them.
+    virtual void update();
+    virtual void fixedUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -76,7 +78,11 @@ class Behaviour : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroyHookRun_ = false;
-    std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    bool registered_ = false;  // with the engine, since its first activation
+    // Places in the engine's rosters (not started, updating, fixed-updating); -1: none.
+    std::size_t startIndex_ = static_cast<std::size_t>(-1);
+    std::size_t updateIndex_ = static_cast<std::size_t>(-1);
+    std::size_t fixedUpdateIndex_ = static_cast<std::size_t>(-1);
     std::vector<std::shared_ptr<TaskState>> tasks_;
 };
 

@@ -65,6 +65,8 @@ void ClassInfo::buildLookup() const {
             if (std::none_of(lookup_.begin(), lookup_.end(), [&](auto& e) { return e.first == op.name; }))
                 lookup_.emplace_back(op.name, &op);
     std::sort(lookup_.begin(), lookup_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    operationMask_ = 0;
+    for (const auto& entry : lookup_) operationMask_ |= entry.first.maskBit();
     lookupBuilt_ = true;
 }
 

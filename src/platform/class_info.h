@@ -81,6 +81,11 @@ class ClassInfo {
     const Operation* findOperation(std::string_view name) const { return findOperation(Symbol(name)); }
     // Like findOperation, but a missing name is an error naming the class and the name.
     const Operation& operation(std::string_view name) const;
+    // The mask bits (Symbol::maskBit) of every operation name of this class and its bases.
+    std::uint64_t operationMask() const {
+        if (!lookupBuilt_) buildLookup();
+        return operationMask_;
+    }
 
     void addOperation(Operation op);
     void addField(FieldInfo field);
@@ -97,6 +102,7 @@ class ClassInfo {
     std::vector<FieldInfo> fields_;
     std::vector<PropertyInfo> properties_;
     mutable std::vector<std::pair<Symbol, const Operation*>> lookup_;  // sorted, bases merged
+    mutable std::uint64_t operationMask_ = 0;
     mutable bool lookupBuilt_ = false;
     mutable std::vector<const FieldInfo*> allFields_;
     mutable std::vector<std::pair<std::string_view, const FieldInfo*>> fieldLookup_;  // sorted, bases merged
@@ -224,6 +230,7 @@ constexpr ClassInfo::Describer describerFor() {
 #define CG_CLASS(Self, Base)                            \
   public:                                               \
     using BaseClass = Base;                             \
+    using DeclaredClass = Self;                         \
     static const ::cg::ClassInfo& staticClass();        \
     const ::cg::ClassInfo& classInfo() const override { \
         return staticClass();                           \

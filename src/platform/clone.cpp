@@ -14,6 +14,7 @@ struct Cloner {
 
     void copyStructure(const GameObject& from, GameObject& to) {
         map.add(from, to);
+        to.reserve(from.childCount(), from.behaviours().size());
         to.setLocalPosition(from.localPosition());
         to.setLocalScale(from.localScale());
         to.setLocalRotation(from.localRotation());

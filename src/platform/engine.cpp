@@ -35,29 +35,59 @@ Engine* Engine::tryGet() {
     return currentEngine;
 }
 
+void Engine::Roster::add(Behaviour& b, std::size_t Behaviour::*index) {
+    b.*index = items.size();
+    items.push_back(&b);
+}
+
+void Engine::Roster::remove(Behaviour& b, std::size_t Behaviour::*index) {
+    if (b.*index == static_cast<std::size_t>(-1)) return;
+    items[b.*index] = nullptr;
+    b.*index = static_cast<std::size_t>(-1);
+    ++freeSlots;
+}
+
+void Engine::Roster::compact(std::size_t Behaviour::*index) {
+    // The loops skip free slots; squeeze them out once they are a fair share of the roster.
+    if (freeSlots == 0 || freeSlots * 4 < items.size()) return;
+    std::size_t out = 0;
+    for (Behaviour* b : items) {
+        if (!b) continue;
+        b->*index = out;
+        items[out++] = b;
+    }
+    items.resize(out);
+    freeSlots = 0;
+}
+
 void Engine::registerBehaviour(Behaviour& b) {
-    if (b.registryIndex_ != static_cast<std::size_t>(-1)) return;
-    b.registryIndex_ = behaviours_.size();
-    behaviours_.push_back(&b);
+    if (b.registered_) return;
+    b.registered_ = true;
+    ++registeredCount_;
+    starting_.add(b, &Behaviour::startIndex_);
 }
 
 void Engine::unregisterBehaviour(Behaviour& b) {
-    if (b.registryIndex_ == static_cast<std::size_t>(-1)) return;
-    behaviours_[b.registryIndex_] = nullptr;
-    b.registryIndex_ = static_cast<std::size_t>(-1);
-    ++freeSlots_;
+    if (!b.registered_) return;
+    b.registered_ = false;
+    --registeredCount_;
+    starting_.remove(b, &Behaviour::startIndex_);
+    updating_.remove(b, &Behaviour::updateIndex_);
+    fixedUpdating_.remove(b, &Behaviour::fixedUpdateIndex_);
+}
+
+void Engine::stopUpdates(Behaviour& b) {
+    updating_.remove(b, &Behaviour::updateIndex_);
+}
+
+void Engine::stopFixedUpdates(Behaviour& b) {
+    fixedUpdating_.remove(b, &Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::compactRegistry() {
-    if (freeSlots_ == 0) return;
-    std::size_t out = 0;
-    for (Behaviour* b : behaviours_) {
-        if (!b) continue;
-        b->registryIndex_ = out;
-        behaviours_[out++] = b;
-    }
-    behaviours_.resize(out);
-    freeSlots_ = 0;
+    starting_.compact(&Behaviour::startIndex_);
+    updating_.compact(&Behaviour::updateIndex_);
+    fixedUpdating_.compact(&Behaviour::fixedUpdateIndex_);
 }
 
 void Engine::tick(float realSeconds) {
@@ -70,26 +100,34 @@ void Engine::tick(float realSeconds) {
     // Fixed steps catch up with game time.
     while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
-        std::size_t count = behaviours_.size();
+        std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = behaviours_[i];
-                b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+            if (Behaviour* b = fixedUpdating_.items[i];
+                b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
                 b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
     }
 
-    // Behaviours registered before this frame start, then update. Later ones wait for the next.
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->isActiveAndEnabled() && !b->destroyPending_) {
+    // Behaviours registered before this frame start, then update (in the order they started).
+    // Later ones wait for the next. A behaviour joins the update rosters when it starts, so those
+    // that never become active cost the loops nothing. (enableCalled_ is set exactly while a
+    // behaviour is active and enabled: a cheap first test.)
+    std::size_t startCount = starting_.items.size();
+    for (std::size_t i = 0; i < startCount; ++i) {
+        Behaviour* b = starting_.items[i];
+        if (b && !b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_) {
             b->started_ = true;
+            starting_.remove(*b, &Behaviour::startIndex_);
+            updating_.add(*b, &Behaviour::updateIndex_);
+            fixedUpdating_.add(*b, &Behaviour::fixedUpdateIndex_);
             b->start();
         }
     }
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled() && !b->destroyPending_)
+    std::size_t updateCount = updating_.items.size();
+    for (std::size_t i = 0; i < updateCount; ++i)
+        if (Behaviour* b = updating_.items[i];
+            b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
             b->update();
     scheduler_.drainReady();
 
@@ -231,6 +269,7 @@ void Engine::destroyImmediate(GameObject& object) {
         if (it != list.end()) {
             auto doomed = std::move(*it);
             list.erase(it);
+            if (o->parent_) o->parent_->recomputeReceiverMask();
         }
     }
 }
@@ -240,11 +279,13 @@ void Engine::destroyImmediate(Behaviour& behaviour) {
     runDestroyHooks(behaviour);
     Behaviour* b = ref.get();
     if (!b || !b->gameObject_) return;
-    auto& list = b->gameObject_->behaviours_;
+    GameObject& holder = *b->gameObject_;
+    auto& list = holder.behaviours_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == b; });
     if (it != list.end()) {
         auto doomed = std::move(*it);
         list.erase(it);
+        holder.recomputeReceiverMask();
     }
 }
 

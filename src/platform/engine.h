@@ -76,7 +76,7 @@ class Engine {
     // Deferred calls (see Behaviour::invoke).
     void invoke(Behaviour& target, std::function<void()> fn, double delay);
 
-    std::size_t behaviourCount() const { return behaviours_.size() - freeSlots_; }
+    std::size_t behaviourCount() const { return registeredCount_; }
 
   private:
     friend class Behaviour;
@@ -89,8 +89,21 @@ class Engine {
         double dueTime;
     };
 
+    // Behaviours in registration order; a removed one leaves a free (null) slot until the
+    // end of the frame. Each behaviour keeps its place in the roster in the member `index`.
+    struct Roster {
+        std::vector<Behaviour*> items;
+        std::size_t freeSlots = 0;
+        void add(Behaviour& b, std::size_t Behaviour::*index);
+        void remove(Behaviour& b, std::size_t Behaviour::*index);
+        void compact(std::size_t Behaviour::*index);
+    };
+
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
+    // Called by the empty defaults of Behaviour::update and fixedUpdate.
+    void stopUpdates(Behaviour& b);
+    void stopFixedUpdates(Behaviour& b);
     void runDestroyHooks(GameObject& object);  // disable + destroy hooks of a subtree
     void runDestroyHooks(Behaviour& b);
     void endOfFrame();
@@ -107,8 +120,10 @@ class Engine {
     bool sceneLoadPending_ = false;
     GameObject* loaderObject_ = nullptr;
 
-    std::vector<Behaviour*> behaviours_;  // registration order; nullptr slots are free
-    std::size_t freeSlots_ = 0;
+    std::size_t registeredCount_ = 0;
+    Roster starting_;       // registered behaviours not started yet
+    Roster updating_;       // started ones whose update may do something
+    Roster fixedUpdating_;  // the same for fixedUpdate
     std::vector<Weak<GameObject>> destroyQueue_;
     std::vector<Weak<Behaviour>> behaviourDestroyQueue_;
     std::vector<DeferredCall> deferred_;

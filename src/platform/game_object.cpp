@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,28 @@ Vec2 rotate(Vec2 v, float degrees) {
 float safeDivide(float a, float b) {
     return b == 0 ? 0 : a / b;
 }
+
+// Weak references to the objects of a list of owners, taken before hooks run that may change
+// the list; kept on the stack when there are few (nearly always).
+template <typename T>
+class WeakSnapshot {
+  public:
+    explicit WeakSnapshot(const std::vector<std::unique_ptr<T>>& owners) : count_(owners.size()) {
+        Weak<T>* out = inline_.data();
+        if (count_ > inline_.size()) {
+            heap_.resize(count_);
+            out = heap_.data();
+        }
+        for (const auto& p : owners) *out++ = p.get();
+    }
+    const Weak<T>* begin() const { return count_ > inline_.size() ? heap_.data() : inline_.data(); }
+    const Weak<T>* end() const { return begin() + count_; }
+
+  private:
+    std::array<Weak<T>, 8> inline_;
+    std::vector<Weak<T>> heap_;
+    std::size_t count_;
+};
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -46,6 +69,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     GameObject& c = *child;
     c.parent_ = this;
     children_.push_back(std::move(child));
+    addReceiverBits(c.receiverMask_);
     c.setScene(scene_);
     c.refreshActivation();
     return c;
@@ -67,6 +91,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    if (parent_) parent_->recomputeReceiverMask();
     parent_ = nullptr;
     setScene(nullptr);
     refreshActivation();
@@ -88,10 +113,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         throw GameError("a detached object is added with addChild or Scene::add");
     }
+    if (parent_) parent_->recomputeReceiverMask();
     parent_ = newParent;
-    if (newParent)
+    if (newParent) {
         newParent->children_.push_back(std::move(self));
-    else if (targetScene)
+        newParent->addReceiverBits(receiverMask_);
+    } else if (targetScene)
         targetScene->roots_.push_back(std::move(self));
     setScene(targetScene);
     if (worldPositionStays) {
@@ -190,6 +217,7 @@ Behaviour& GameObject::addBehaviour(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = *behaviour;
     b.gameObject_ = this;
     behaviours_.push_back(std::move(behaviour));
+    addReceiverBits(b.classInfo().operationMask());
     if (activeInHierarchy_) {
         Engine::get().registerBehaviour(b);
         b.awoken_ = true;
@@ -214,10 +242,8 @@ void GameObject::refreshActivation() {
     activeInHierarchy_ = now;
     {
         // Hooks may change the tree; work on weak snapshots.
-        std::vector<Weak<Behaviour>> list;
-        list.reserve(behaviours_.size());
-        for (auto& b : behaviours_) list.emplace_back(b.get());
-        for (auto& ref : list) {
+        WeakSnapshot<Behaviour> list(behaviours_);
+        for (const auto& ref : list) {
             Behaviour* b = ref.get();
             if (!b || b->destroyPending_) continue;
             if (now) {
@@ -236,18 +262,33 @@ void GameObject::refreshActivation() {
             }
         }
     }
-    std::vector<Weak<GameObject>> kids(children_.size());
-    for (std::size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i].get();
-    for (auto& ref : kids)
+    WeakSnapshot<GameObject> kids(children_);
+    for (const auto& ref : kids)
         if (GameObject* c = ref.get(); c && c->parent_ == this) c->refreshActivation();
+}
+
+void GameObject::addReceiverBits(std::uint64_t bits) {
+    for (GameObject* o = this; o && (bits & ~o->receiverMask_); o = o->parent_) o->receiverMask_ |= bits;
+}
+
+void GameObject::recomputeReceiverMask() {
+    for (GameObject* o = this; o; o = o->parent_) {
+        std::uint64_t mask = 0;
+        for (auto& b : o->behaviours_) mask |= b->classInfo().operationMask();
+        for (auto& c : o->children_) mask |= c->receiverMask_;
+        if (mask == o->receiverMask_) return;
+        o->receiverMask_ = mask;
+    }
 }
 
 void GameObject::broadcast(Symbol name, std::span<const Value> args) {
     std::vector<std::pair<Weak<Behaviour>, const Operation*>> targets;
+    const std::uint64_t bit = name.maskBit();
     // Neighbouring behaviours are mostly of one class (floors, pieces, texts): remember the last answer.
     const ClassInfo* lastClass = nullptr;
     const Operation* lastOperation = nullptr;
     auto collect = [&](auto& self, GameObject& o) -> void {
+        if (!(o.receiverMask_ & bit)) return;
         for (auto& b : o.behaviours_) {
             const ClassInfo& info = b->classInfo();
             if (&info != lastClass) {

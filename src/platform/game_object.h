@@ -3,6 +3,7 @@
 // behaviours (in attach order), and carries a 2D transform with depth (position, scale, z rotation).
 // An object outside any scene (a template's prototype) is inert: its behaviours get no lifecycle
 // calls until the tree is added to a scene.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,6 +45,11 @@ class GameObject final : public Object {
     // Adds a detached object as the last child; returns it.
     GameObject& addChild(std::unique_ptr<GameObject> child);
     GameObject& createChild(std::string name);
+    // Room for that many children and behaviours ahead of adding them (a copy knows the counts).
+    void reserve(std::size_t children, std::size_t behaviours) {
+        children_.reserve(children);
+        behaviours_.reserve(behaviours);
+    }
     // Moves this object under `newParent` as its last child (nullptr: a root of its scene).
     // With worldPositionStays the world position is kept, else the local one.
     void setParent(GameObject* newParent, bool worldPositionStays = true);
@@ -83,15 +89,28 @@ class GameObject final : public Object {
     template <typename T>
     T* getBehaviour() const {
         for (auto& b : behaviours_)
-            if (auto t = dynamic_cast<T*>(b.get())) return t;
+            if (auto t = behaviourAs<T>(b.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> getBehaviours() const {
         std::vector<T*> out;
         for (auto& b : behaviours_)
-            if (auto t = dynamic_cast<T*>(b.get())) out.push_back(t);
+            if (auto t = behaviourAs<T>(b.get())) out.push_back(t);
         return out;
+    }
+    // The behaviour as a T, or nullptr. A class declared with CG_CLASS is recognised by its class
+    // table (a walk up the bases, much cheaper than a failing dynamic_cast); others by dynamic_cast.
+    template <typename T>
+    static T* behaviourAs(Behaviour* b) {
+        if constexpr (requires { typename T::DeclaredClass; }) {
+            if constexpr (std::is_same_v<typename T::DeclaredClass, std::remove_cv_t<T>>)
+                return b->classInfo().isA(T::staticClass()) ? static_cast<T*>(b) : nullptr;
+            else
+                return dynamic_cast<T*>(b);
+        } else {
+            return dynamic_cast<T*>(b);
+        }
     }
     // This object first, then descendants depth first; inactive objects are skipped unless asked.
     template <typename T>
@@ -129,7 +148,7 @@ class GameObject final : public Object {
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInTree()) return;
         for (auto& b : behaviours_)
-            if (auto t = dynamic_cast<T*>(b.get())) out.push_back(t);
+            if (auto t = behaviourAs<T>(b.get())) out.push_back(t);
         for (auto& c : children_) c->collectInChildren<T>(out, includeInactive);
     }
     // Active ignoring scene membership (so prototypes can be searched too).
@@ -142,6 +161,10 @@ class GameObject final : public Object {
     void setScene(Scene* scene);
     // Recomputes activeInHierarchy below this object and runs awake/enable/disable hooks.
     void refreshActivation();
+    // Keep receiverMask_ up to date: after something was added (the bits join this object and
+    // its ancestors) and after something was removed (recomputed upwards while it changes).
+    void addReceiverBits(std::uint64_t bits);
+    void recomputeReceiverMask();
 
     std::string name_;
     bool activeSelf_ = true;
@@ -154,6 +177,9 @@ class GameObject final : public Object {
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    // The operation names (Symbol::maskBit) that behaviours of this subtree answer: broadcasts
+    // skip subtrees without the message's bit.
+    std::uint64_t receiverMask_ = 0;
 };
 
 }  // namespace cg

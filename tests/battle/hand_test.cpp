@@ -13,6 +13,7 @@
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/hand/random_add_card.h"
+#include "battle/turns/turn_hooks.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -450,6 +451,30 @@ TEST_F(HandTest, GameStartDealsTheFirstHandThroughTheTurnCycle) {
     std::vector<std::string> dealt = slotNames();
     EXPECT_EQ(std::multiset<std::string>(dealt.begin(), dealt.end()),
               (std::multiset<std::string>{"-", "-", "-", "Knight", "Squire"}));
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+// What the hand offers the rest of the battle through the hooks, only while it lives.
+TEST_F(HandTest, TheHandOffersItsPilesAndSlotCardsWhileItLives) {
+    buildSlots();
+    NotFloor& knight = toSlot("Knight", 2);
+    ASSERT_TRUE(BattleHooks::cardPiles && BattleHooks::getSameXCard && TurnHooks::cardsPanelInit &&
+                TurnHooks::fillCardSlotDirect);
+    EXPECT_EQ(BattleHooks::cardPiles(),
+              (std::vector<GameObject*>{DeckPanel::DeckTrans(), &hand().WillDrawCardsTrans(),
+                                        &hand().DiscardedCardsTrans()}));
+    EXPECT_EQ(BattleHooks::getSameXCard(2), &knight);
+    EXPECT_EQ(BattleHooks::getSameXCard(0), nullptr);
+
+    engine->destroy(hand().gameObject());
+    frames(1);
+    EXPECT_FALSE(BattleHooks::cardPiles || BattleHooks::getSameXCard || BattleHooks::putSameXCard ||
+                 TurnHooks::cardsPanelInit || TurnHooks::fillCardSlotDirect);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "core/battle_random.h"
 
+#include "battle/deck/deck_panel.h"
 #include "battle/piece_catalogue.h"
 #include "battle/strategies/get_card_item_by_chapter.h"
 #include "battle/strategies/get_item_group.h"
+#include "battle/strategies/get_panel_sources.h"
+#include "battle/strategies/get_templates_under.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
 #include "battle/waves/stage_standing.h"
 #include "battle_scene.h"
@@ -27,7 +30,13 @@ CG_DEFINE_CLASS(FixedItems)
 
 namespace {
 
-class ItemStrategyTest : public BattleSceneTest {};
+class ItemStrategyTest : public BattleSceneTest {
+  protected:
+    ~ItemStrategyTest() override {
+        GetCurrentRelicSource::allRelics = nullptr;
+        GetGameItemStrategy::itemPasses = nullptr;
+    }
+};
 
 TEST_F(ItemStrategyTest, GroupsTakeDistinctItemsFirstThenRepeats) {
     GameObject& holder = makeObject("Strategies");
@@ -102,6 +111,70 @@ TEST_F(ItemStrategyTest, AuthoredListsDrawFromTheBattlesGenerator) {
     engine->destroy(sc().gameObject());
     frames(1);
     EXPECT_NE(&BattleRandom::get(), battle);  // outside a battle the process-wide generator stands in
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+std::vector<std::string> itemNames(const std::vector<GameItem>& items) {
+    std::vector<std::string> out;
+    for (const GameItem& item : items) {
+        if (item.prefab)
+            out.push_back(item.prefab->name());
+        else if (NotFloor* piece = item.piece.get())
+            out.push_back(piece->PrefabName());
+        else if (Object* object = item.object.get())
+            out.push_back(static_cast<GameObject*>(object)->name());
+        else
+            out.push_back("-");
+    }
+    return out;
+}
+
+// The sources over folders and panels: what each offers, and none of them lists "every item".
+TEST_F(ItemStrategyTest, TheFolderAndPanelSourcesOfferWhatThePlayerCanHaveOrHolds) {
+    startBattle("Stage_Hand");
+    DeckPanel::createAndAddDeckCard(*ResourceLoader::getPrefabNoWarning("Knight"));
+    DeckPanel::createAndAddDeckCard(*ResourceLoader::getPrefabNoWarning("Mage"));
+    GameObject& relic = makeObject("OldMap");
+    GameObject& holder = makeObject("Strategies");
+    auto& fromDeck = holder.addBehaviour<GetNotFloorItemSouces>();
+    auto& fromElsewhere = holder.addBehaviour<GetNotFloorItemSouces>();
+    fromElsewhere.dataSouce = 1;
+    auto& held = holder.addBehaviour<GetCurrentRelicSource>();
+    auto& startRelics = holder.addBehaviour<GetStartRelicSource>();
+    auto& blessings = holder.addBehaviour<GetForeverBlessingResource>();
+
+    struct Case {
+        const char* what;
+        GetGameItemStrategy* strategy;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"the deck", &fromDeck, {"Knight", "Mage"}},
+        {"another source", &fromElsewhere, {}},
+        {"no relic panel", &held, {}},
+        {"relic templates without \"_\"", &startRelics, {"OldMap"}},
+        {"blessing templates without \"_\"", &blessings, {"LuckyCoin"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(itemNames(c.strategy->updateAndget()), c.offered) << c.what;
+        EXPECT_THROW(c.strategy->getAllItems(), GameError) << c.what;
+    }
+
+    GetCurrentRelicSource::allRelics = [&] { return std::vector<Object*>{&relic}; };
+    EXPECT_EQ(itemNames(held.updateAndget()), (std::vector<std::string>{"OldMap"}));
+    GetCurrentRelicSource::allRelics = nullptr;
+
+    // The type filter and the conditions keep what they pass, for every kind.
+    GetGameItemStrategy::itemPasses = [](const GetGameItemStrategy&, const GameItem& item) {
+        return !item.piece || item.piece->PrefabName() != "Knight";
+    };
+    EXPECT_EQ(itemNames(fromDeck.updateAndget()), (std::vector<std::string>{"Mage"}));
+    GetGameItemStrategy::itemPasses = nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // the conveyor row with its enemies and its boss, winning and failing; the creation lists.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "battle/battle_tasks.h"
 #include "battle/display/player_healths_panel.h"
+#include "battle/events/logic_grid_events.h"
 #include "battle/not_floors_controller.h"
 #include "battle/turns/turn_hooks.h"
 #include "battle/waves/enemy_wave.h"
@@ -262,6 +264,83 @@ TEST_F(TurnsTest, TheBudgetLeftWhenNothingFitsIsCarried) {
     out = EnemyWave2::distribute(*list, 3.0f, leftover);
     EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0);
     EXPECT_FLOAT_EQ(leftover, 7);
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+// Every move of a piece from one cell to the next, timed from leaving the cell to entering the
+// next one (game time), through the grid's calculators.
+class MoveTimes {
+  public:
+    explicit MoveTimes(SceneController& sc) {
+        static const char left = 0, entered = 0;
+        sc.addCalculater(EventEnums::OnLogicLeave, 0, Calculater(nullptr, &left, [this](EventData& d) {
+                             if (NotFloor* who = static_cast<LogicLeaveGridEvent&>(d).Who.get())
+                                 leftAt[who->instanceId()] = Engine::get().time();
+                         }));
+        sc.addCalculater(EventEnums::OnLogicEnter, 0, Calculater(nullptr, &entered, [this](EventData& d) {
+                             NotFloor* who = static_cast<LogicEnterGridEvent&>(d).Who.get();
+                             auto it = who ? leftAt.find(who->instanceId()) : leftAt.end();
+                             if (it == leftAt.end()) return;  // a new piece entering its waiting cell
+                             durations.push_back(Engine::get().time() - it->second);
+                             leftAt.erase(it);
+                         }));
+    }
+    std::vector<double> durations;
+
+  private:
+    std::map<std::uint64_t, double> leftAt;
+};
+
+TEST_F(TurnsTest, TheFirstTurnFillsInTwoThirdsOfTheFillTimeLaterTurnsInAllOfIt) {
+    GameController::setFillTime(0.06f);
+    engine->setHeadlessStep(0.001f);
+    startBattle("Stage_Turns");
+    MoveTimes moves(sc());
+    sc().gameStart();
+    settle();
+    ASSERT_EQ(countOf("Rock"), 9);
+    ASSERT_FALSE(moves.durations.empty());
+    for (double d : moves.durations) EXPECT_NEAR(d, 0.04, 0.0025);
+
+    moves.durations.clear();
+    nextTurn();
+    ASSERT_FALSE(moves.durations.empty());  // the conveyor moves the columns down
+    for (double d : moves.durations) EXPECT_NEAR(d, 0.06, 0.0025);
+}
+
+TEST_F(TurnsTest, AFullColumnWhoseBottomPieceSurvivesTheClearingStaysInPlace) {
+    startBattle("Stage_Turns");
+    sc().gameStart();
+    settle();
+    // A player piece without power at the bottom of column 0: the clearing takes its power (0),
+    // which leaves it standing, so the column stays full down to row 0.
+    sc().getNotFloor(0, 0)->destroyGameObject();
+    settle();
+    NotFloor& knight = place("Knight", 0, 0);
+    knight.setPower(0);
+    std::vector<Weak<NotFloor>> column0, column1;
+    for (int y = 0; y < 3; ++y) {
+        column0.emplace_back(sc().getNotFloor(0, y));
+        column1.emplace_back(sc().getNotFloor(1, y));
+    }
+
+    nextTurn();
+    for (int y = 0; y < 3; ++y) {
+        ASSERT_TRUE(column0[static_cast<std::size_t>(y)]) << y;
+        EXPECT_EQ(sc().getNotFloor(0, y), column0[static_cast<std::size_t>(y)].get()) << y;
+    }
+    EXPECT_FALSE(knight.IsThisDestroyed());
+    // Beside it the bottom piece left, the column moved down and a new piece came in at the top.
+    EXPECT_FALSE(column1[0]);
+    EXPECT_EQ(sc().getNotFloor(1, 0), column1[1].get());
+    EXPECT_EQ(sc().getNotFloor(1, 1), column1[2].get());
+    ASSERT_NE(sc().getNotFloor(1, 2), nullptr);
+    EXPECT_NE(sc().getNotFloor(1, 2), column1[2].get());
 }
 
 }  // namespace

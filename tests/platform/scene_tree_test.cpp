@@ -134,6 +134,49 @@ TEST_F(SceneTreeTest, BroadcastReachesTheSubtreeDepthFirstIncludingInactive) {
     root.broadcast("unknownMessage");  // behaviours without it ignore it
 }
 
+// A broadcast skips subtrees whose behaviours cannot answer it; what may answer changes as
+// behaviours and children come, move and go.
+TEST_F(SceneTreeTest, BroadcastFollowsReceiversAddedMovedAndRemoved) {
+    GameObject& root = makeObject("Root");
+    GameObject& other = makeObject("Other");
+    GameObject& deep = root.createChild("A").createChild("B").createChild("C");
+    deep.addBehaviour<Behaviour>();  // answers nothing
+    events.clear();
+    root.broadcast("ping");
+    EXPECT_TRUE(events.empty());
+
+    Probe& c = probe(deep, "c");
+    events.clear();
+    root.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"c ping"}));
+
+    GameObject& b = *root.find("A/B");
+    b.setParent(&other);
+    events.clear();
+    root.broadcast("ping");
+    other.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"c ping"}));
+
+    auto detached = b.detach();
+    std::unique_ptr<GameObject> moved = std::make_unique<GameObject>("Holder");
+    moved->addChild(std::move(detached));
+    GameObject& holder = root.addChild(std::move(moved));
+    events.clear();
+    other.broadcast("ping");
+    root.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"c ping"}));
+
+    engine->destroyImmediate(c);
+    events.clear();
+    root.broadcast("ping");
+    EXPECT_TRUE(events.empty());
+    probe(holder, "holder");
+    engine->destroyImmediate(*holder.find("B"));
+    events.clear();
+    root.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"holder ping"}));
+}
+
 TEST_F(SceneTreeTest, FindBehavioursBelowAnObject) {
     GameObject& root = makeObject("Root");
     GameObject& hidden = root.createChild("Hidden");

@@ -1,5 +1,6 @@
 #include "battle/strategies/get_panel_sources.h"
 
+#include "battle/deck/deck_panel.h"
 #include "battle/not_floor.h"
 
 namespace cg {
@@ -12,8 +13,8 @@ void GetNotFloorItemSouces::describe(ClassBuilder<GetNotFloorItemSouces>& c) {
 }
 
 void GetNotFloorItemSouces::addToList(std::vector<GameItem>& list) {
-    if (dataSouce != 0 || !deckCards) return;
-    for (NotFloor* card : deckCards())
+    if (dataSouce != 0) return;
+    for (NotFloor* card : DeckPanel::DeckCards())
         if (card) list.push_back(GameItem{nullptr, Weak<NotFloor>(card), {}, {}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Item strategies over what the player owns, read from the panels that keep it: the run's deck
-// and the relics held. The panels set the hooks while they live; unset, the source is empty.
+// (the deck panel of this layer) and the relics held (the relic panel sets its hook while it
+// lives; unset, that source is empty).
 #include <functional>
 
 #include "battle/strategies/get_game_item_strategy.h"
@@ -12,10 +13,7 @@ class Object;
 class GetNotFloorItemSouces : public GetGameItemStrategy {
     CG_CLASS(GetNotFloorItemSouces, GetGameItemStrategy)
   public:
-    int dataSouce = 0;  // 0: the run's deck; any other value gives nothing
-
-    // Deck panel: the cards of the deck (DeckPanel.DeckCards).
-    static inline std::function<std::vector<NotFloor*>()> deckCards;
+    int dataSouce = 0;  // 0: the run's deck (DeckPanel.DeckCards); any other value gives nothing
 
     void addToList(std::vector<GameItem>& list) override;
     static void describe(ClassBuilder<GetNotFloorItemSouces>& c);

@@ -46,10 +46,13 @@ const CreateNotFloorStrategy* PersistentCreateNotFloorStrategyList::draw(
     if (total <= 0 && nothingWhenAllZero) return nullptr;
     if (sum == 0) log::warn("{}所有的概率都为0", assetName());
     if (total <= 0) throw GameError("概率不能全为0");
-    SceneController* sc = SceneController::SC();
-    Random fallback(0);
-    Random& random = sc ? sc->RandomValueGenerator() : fallback;
-    int a = random.range(total);
+    int a = 0;
+    if (SceneController* sc = SceneController::SC()) {
+        a = sc->RandomValueGenerator().range(total);
+    } else {
+        Random fallback(0);  // a generator is costly to seed: only without a battle
+        a = fallback.range(total);
+    }
     float s = 0;
     for (std::size_t i : candidates) {
         float p = list[i].Probability();
