@@ -59,6 +59,8 @@ class Weak {
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool isSet() const { return ptr_ != nullptr; }  // set once, even if the target is gone now
+    // The target's instance id (0 when never set): names the object without its complete type.
+    std::uint64_t targetId() const { return id_; }
     void reset() {
         ptr_ = nullptr;
         slot_ = 0;

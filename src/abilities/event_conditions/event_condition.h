@@ -44,13 +44,11 @@ class EventCondition : public DataAsset {
 };
 
 // Whether a reference names the very object `owner`, both alive. Objects are compared by their
-// life token, so the referenced class may be one this layer only declares.
+// instance id, so the referenced class may be one this layer only declares.
 template <typename T>
 bool isSameObject(const Weak<T>& reference, const Entity* owner) {
     if (!owner || !reference.get()) return false;
-    const std::weak_ptr<const char>& token = reference.token();
-    const std::weak_ptr<const char> ownerToken = owner->lifeToken();
-    return !token.owner_before(ownerToken) && !ownerToken.owner_before(token);
+    return reference.targetId() == owner->instanceId();
 }
 
 }  // namespace cg
