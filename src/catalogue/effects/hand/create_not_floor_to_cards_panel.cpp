@@ -13,7 +13,8 @@ void CreateNotFloorToCardsPanel::describe(ClassBuilder<CreateNotFloorToCardsPane
         .field("useTimes", &CreateNotFloorToCardsPanel::useTimes);
 }
 
-Task CreateNotFloorToCardsPanel::effct(Weak<Entity> belongTo, Goals /*goals*/, Weak<EventData> /*eventData*/) {
+Task CreateNotFloorToCardsPanel::effct(Weak<Entity> belongTo, Goals /*goals*/,
+                                       Weak<EventData> /*eventData*/) {
     CardsPanel* hand = CardsPanel::Single();
     NotFloor* card = effect_support::livePiece(belongTo);
     CardGrid* slot = card ? CardsPanel::slotOf(*card) : nullptr;

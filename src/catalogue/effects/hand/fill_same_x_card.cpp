@@ -17,7 +17,8 @@ Task FillSameXCard::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData
         const int column = object->gridPosition.x;
         CardGrid* slot = hand->getCardGrid(column);
         if (!slot || slot->CurrentCard()) continue;
-        co_await effect_support::onSceneController(hand->addNextCardAndCardFly(column), "addNextCardAndCardFly");
+        co_await effect_support::onSceneController(hand->addNextCardAndCardFly(column),
+                                                   "addNextCardAndCardFly");
     }
 }
 

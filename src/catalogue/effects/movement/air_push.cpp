@@ -9,7 +9,8 @@ namespace cg::air_push {
 NotFloor* findAir(const NotFloor& from, bool up, bool nearest) {
     NotFloor* found = nullptr;
     // The grid is finite, and a neighbour always lies one row further on.
-    for (NotFloor* p = up ? from.UpNotFloor() : from.DownNotFloor(); p; p = up ? p->UpNotFloor() : p->DownNotFloor()) {
+    for (NotFloor* p = up ? from.UpNotFloor() : from.DownNotFloor(); p;
+         p = up ? p->UpNotFloor() : p->DownNotFloor()) {
         if (p->IsThisDestroyed() || p->prefabName != "Air") continue;
         found = p;
         if (nearest) break;

@@ -24,8 +24,9 @@ Task ExchangeEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*e
     if (touch)
         co_await effect_support::onController(sc->ExchangeNotFloors(owner, floor), "ExchangeNotFloors");
     else
-        co_await effect_support::onController(sc->ExchangeNotFloorsButNoTouch(owner->gridPosition, floor->gridPosition),
-                                              "ExchangeNotFloorsButNoTouch");
+        co_await effect_support::onController(
+            sc->ExchangeNotFloorsButNoTouch(owner->gridPosition, floor->gridPosition),
+            "ExchangeNotFloorsButNoTouch");
 }
 
 }  // namespace cg

@@ -65,7 +65,8 @@ Task GridMove::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*event
                 if (candidates.empty()) continue;
                 const int index = BattleRandom::get().range(static_cast<int>(candidates.size()));
                 Weak<Floor> floor = candidates[static_cast<std::size_t>(index)]->CurrrentFloor();
-                co_await effect_support::onController(sc->ExchangeNotFloors(piece, floor), "ExchangeNotFloors");
+                co_await effect_support::onController(sc->ExchangeNotFloors(piece, floor),
+                                                      "ExchangeNotFloors");
                 continue;
             }
 

@@ -18,9 +18,11 @@ Task RandomMoveToOtherColumn::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak
         Floor* own = piece->CurrrentFloor();
         std::vector<Floor*> floors;
         for (Floor* floor : sc->getFloorRow(piece->gridPosition.y))
-            if (floor && floor != own && !floor->IsThisDestroyed() && floor->IsVacant()) floors.push_back(floor);
+            if (floor && floor != own && !floor->IsThisDestroyed() && floor->IsVacant())
+                floors.push_back(floor);
         if (floors.empty()) continue;
-        Weak<Floor> dest = floors[static_cast<std::size_t>(BattleRandom::get().range(static_cast<int>(floors.size())))];
+        Weak<Floor> dest =
+            floors[static_cast<std::size_t>(BattleRandom::get().range(static_cast<int>(floors.size())))];
         co_await effect_support::onController(sc->ExchangeNotFloors(piece, dest), "ExchangeNotFloors");
     }
 }

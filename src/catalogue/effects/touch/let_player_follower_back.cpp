@@ -11,7 +11,8 @@ namespace cg {
 CG_DEFINE_CLASS(LetPlayerFollowerBack)
 
 void LetPlayerFollowerBack::describe(ClassBuilder<LetPlayerFollowerBack>& c) {
-    c.field("inheritType", &LetPlayerFollowerBack::inheritType).field("dropWhat", &LetPlayerFollowerBack::dropWhat);
+    c.field("inheritType", &LetPlayerFollowerBack::inheritType)
+        .field("dropWhat", &LetPlayerFollowerBack::dropWhat);
 }
 
 namespace {
