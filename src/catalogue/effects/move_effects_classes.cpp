@@ -15,6 +15,7 @@
 #include "catalogue/effects/touch/belong_to_collect_not_floor.h"
 #include "catalogue/effects/touch/let_goal_eat_left_right_food.h"
 #include "catalogue/effects/touch/let_player_follower_back.h"
+#include "catalogue/effects/touch/let_role_attack.h"
 #include "catalogue/effects/touch/move_and_touch_same_x_card.h"
 
 namespace cg {
@@ -31,6 +32,7 @@ void registerMoveEffectClasses(ClassRegistry& registry) {
     registry.add(BelongToCollectNotFloor::staticClass());
     registry.add(LetGoalEatLeftRightFood::staticClass());
     registry.add(LetPlayerFollowerBack::staticClass());
+    registry.add(LetRoleAttack::staticClass());
     registry.add(MoveAndTouchSameXCard::staticClass());
     // The hand.
     registry.add(AutoPut::staticClass());

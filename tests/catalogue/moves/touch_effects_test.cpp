@@ -5,6 +5,7 @@
 #include "catalogue/effects/touch/belong_to_collect_not_floor.h"
 #include "catalogue/effects/touch/let_goal_eat_left_right_food.h"
 #include "catalogue/effects/touch/let_player_follower_back.h"
+#include "catalogue/effects/touch/let_role_attack.h"
 #include "core/resource_loader.h"
 #include "move_effects_scene.h"
 
@@ -142,6 +143,34 @@ TEST_F(TouchEffectsTest, AnEnemyTouchedByAFollowerSendsItBackAndDropsARock) {
     EXPECT_EQ(at(1, 1), "Slime");
     EXPECT_EQ(slime.gridPosition, (Vec2i{1, 1}));
     EXPECT_EQ(countOf("Rock"), 1);
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+TEST_F(TouchEffectsTest, LetRoleAttackStrikesTheFirstTargetAlongTheAttackDirectionsAcrossTheGrid) {
+    startBattle("Mv_Stage_5x5");
+    NotFloor& knight = place("Knight", 2, 0);
+    NotFloor& brute = place("Brute", 2, 4);
+    NotFloor& rock = place("Rock", 0, 0);
+    NotFloor& idle = place("Knight", 4, 0);
+    knight.addAbility("Attack_Up");
+    idle.addAbility("Attack_Up");
+    settle();
+    const int before = brute.Power();
+    int attacks = 0;
+    record(EventEnums::OnAttack, [&](EventData&) { ++attacks; });
+
+    // Without an Attack ability, or without a target above, a goal is passed over; the knight's
+    // attack reaches the far end of its column.
+    LetRoleAttack effect;
+    run(effect, nullptr, {&rock, &idle, &knight});
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(brute.Power(), before - knight.Power());
+    EXPECT_EQ(knight.gridPosition, (Vec2i{2, 0}));
 }
 
 }  // namespace
