@@ -6,6 +6,7 @@
 #include "catalogue/effects/effect_support.h"
 #include "core/battle_durations.h"
 #include "core/utility_directions.h"
+#include "platform/log.h"
 
 namespace cg {
 
@@ -30,6 +31,11 @@ Task FlyAndFlyTouch::fly(Weak<NotFloor> piece, Directions direction) {
     auto record = std::make_shared<NotFloorFly>(piece, piece->gridPosition, direction);
     for (;;) {
         const Vec2i next = Utility::getDirectionPointToVector(record->NowIntPosition, direction);
+        // A direction outside the enumeration goes nowhere and would never leave the grid.
+        if (next == record->NowIntPosition) {
+            log::warn("FlyAndFlyTouch: direction {} goes nowhere", static_cast<int>(direction));
+            co_return;
+        }
         const float time = BattleDurations::fillTime;
         (void)piece->Move(Vec2(next), time);
         co_await waitSeconds(time);
