@@ -23,7 +23,7 @@ TEST_F(FlyAndPushTest, AFlightTouchesEveryRoleOnItsWayAndEndsOffTheGrid) {
     place("Slime", 2, 2);
     place("Rock", 2, 3);
     place("Slime", 2, 4);
-    grant(flyer, "Mv_TCA_FlyUp");
+    grantAndSettle(flyer, "Mv_TCA_FlyUp");
     struct Touch {
         Vec2i now;
         std::size_t touched;

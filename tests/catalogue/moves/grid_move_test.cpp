@@ -129,7 +129,7 @@ TEST_F(GridMoveTest, ATargetOnTheGoalsOwnCellCannotBeReached) {
 TEST_F(GridMoveTest, AnAuthoredAbilityMovesItsPieceOnItsEvent) {
     NotFloor& knight = place("Knight", 0, 2);
     place("Slime", 0, 4);
-    grant(knight, "Mv_TCA_CloseTo3");
+    grantAndSettle(knight, "Mv_TCA_CloseTo3");
     announce(EventEnums::OnBureauStart);
     EXPECT_EQ(knight.gridPosition, (Vec2i{0, 3}));
 }

@@ -121,8 +121,8 @@ TEST_F(HandEffectsTest, PiecesWithAnAuthoredFillFillTheEmptySlotsOfTheirColumns)
     toSlot("Squire", 2);
     toPile("Mage");
     toPile("Knight");
-    grant(place("Rock", 2, 0), "Mv_TCA_FillColumn");
-    grant(place("Rock", 4, 1), "Mv_TCA_FillColumn");
+    grantAndSettle(place("Rock", 2, 0), "Mv_TCA_FillColumn");
+    grantAndSettle(place("Rock", 4, 1), "Mv_TCA_FillColumn");
     announce(EventEnums::OnBureauStart);
     EXPECT_EQ(slotNames(), (std::vector<std::string>{"-", "-", "Squire", "-", "Mage"}));
 }

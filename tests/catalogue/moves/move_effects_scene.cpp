@@ -1,29 +1,8 @@
 #include "move_effects_scene.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "abilities/abilities_classes.h"
 #include "battle/battle_tasks.h"
-#include "catalogue/catalogue_classes.h"
-#include "core/resource_loader.h"
 
 namespace cg::test {
-
-namespace {
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
-}  // namespace
-
-MoveEffectsTest::MoveEffectsTest() {
-    // The battle fixture loaded the battle's content alone; load it again with the catalogue's.
-    ResourceLoader::shutdown();
-    registerAbilitiesClasses(classes);
-    registerCatalogueClasses(classes);
-    ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("catalogue")});
-}
 
 void MoveEffectsTest::run(Effection& effect, Entity* owner, const std::vector<GridObject*>& goals,
                           std::shared_ptr<EventData> record) {
@@ -32,8 +11,8 @@ void MoveEffectsTest::run(Effection& effect, Entity* owner, const std::vector<Gr
     settle();
 }
 
-void MoveEffectsTest::grant(Entity& owner, const std::string& prefab) {
-    if (!owner.addAbility(prefab)) throw std::runtime_error("no ability template " + prefab);
+void MoveEffectsTest::grantAndSettle(Entity& owner, const std::string& prefab) {
+    grant(owner, prefab);
     settle();
 }
 

@@ -1,28 +1,23 @@
 #pragma once
-// The battle fixture for the movement, touch and hand effects: the classes of every layer up to
-// the catalogue, the content of tests/fixtures/battle with tests/fixtures/catalogue on top, a way
-// to run one effect directly on the live battle, and the names of the pieces an event involved.
-#include <functional>
+// The catalogue fixture for the movement, touch and hand effects: a way to run one effect directly
+// on the live battle, an ability grant that lets the ability register, and views of the board.
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "abilities/ability/effection.h"
-#include "battle/battle_scene.h"
+#include "catalogue/catalogue_scene.h"
 
 namespace cg::test {
 
-class MoveEffectsTest : public BattleSceneTest {
+class MoveEffectsTest : public CatalogueSceneTest {
   protected:
-    MoveEffectsTest();
-
     // Runs the effect's task on the application controller, as a configurable ability would, with
     // the owner, the goals and the record, and settles.
     void run(Effection& effect, Entity* owner, const std::vector<GridObject*>& goals,
              std::shared_ptr<EventData> record = {});
     // Adds the ability template of that name to the object and lets it register.
-    void grant(Entity& owner, const std::string& prefab);
+    void grantAndSettle(Entity& owner, const std::string& prefab);
     // Announces an empty record under the key on the battle's notifier and settles.
     void announce(EventEnums key);
     // The name of the template of the piece now at the cell, or "-".

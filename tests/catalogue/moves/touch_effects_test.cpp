@@ -72,7 +72,7 @@ TEST_F(TouchEffectsTest, FoodBesideTheGoalIsEatenLeftBeforeRight) {
         SCOPED_TRACE(c.what);
         NotFloor& eater = place("Slime", c.eater, 1);
         for (const auto& [x, prefab] : c.beside) place(prefab, x, 1);
-        grant(eater, "Mv_TCA_EatLeftRight");
+        grantAndSettle(eater, "Mv_TCA_EatLeftRight");
         trace.clear();
         announce(EventEnums::OnBureauStart);
         std::vector<std::string> touches;
@@ -135,7 +135,7 @@ TEST_F(TouchEffectsTest, AnEnemyTouchedByAFollowerSendsItBackAndDropsARock) {
     startBattle("Stage_Empty");
     NotFloor& slime = place("Slime", 1, 1);
     NotFloor& knight = place("Knight", 1, 0);
-    grant(slime, "Mv_TCA_DropOnTouch");
+    grantAndSettle(slime, "Mv_TCA_DropOnTouch");
     Weak<NotFloor> follower = &knight;
     sc().startTask(sc().ExchangeNotFloors(&knight, &floorAt(1, 1)), "exchange");
     settle();
