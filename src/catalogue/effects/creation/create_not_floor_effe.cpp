@@ -5,7 +5,7 @@
 
 #include "battle/floor.h"
 #include "battle/scene_controller.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 #include "catalogue/effects/formula/effect_formula.h"
 #include "core/battle_random.h"
 #include "platform/error.h"
@@ -39,7 +39,7 @@ Task CreateNotFloorEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventDat
     if (span > std::numeric_limits<int>::max())
         throw GameError(EffectFormula::effectLabel(*this) +
                         ": the range of minCount and maxCount is too wide");
-    if (isCountEffectByBelongToExtraValue && !effect_targets::livePiece(belongTo)) co_return;
+    if (isCountEffectByBelongToExtraValue && !effect_support::livePiece(belongTo)) co_return;
 
     for (const Weak<GridObject>& goal : goals) {
         SceneController* sc = SceneController::SC();
@@ -55,14 +55,14 @@ Task CreateNotFloorEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventDat
 
         int rawCount = 1;
         if (isDestroyOriNotFloor)
-            if (NotFloor* ori = effect_targets::livePiece(sc->getNotFloor(dest->gridPosition))) {
+            if (NotFloor* ori = effect_support::livePiece(sc->getNotFloor(dest->gridPosition))) {
                 rawCount = ori->UseTimes();
                 ori->destroyGameObject();
             }
         long long count =
             minCount + static_cast<long long>(BattleRandom::get().range(static_cast<int>(span)));
         if (isCountEffectByBelongToExtraValue) {
-            NotFloor* owner = effect_targets::livePiece(belongTo);
+            NotFloor* owner = effect_support::livePiece(belongTo);
             if (!owner) co_return;
             count = owner->extraValue;
         }

@@ -2,7 +2,7 @@
 
 #include "battle/battle_tasks.h"
 #include "battle/events/dead_event.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 
 namespace cg {
 
@@ -10,7 +10,7 @@ CG_DEFINE_CLASS(SetDead)
 
 Task SetDead::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*eventData*/) {
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         auto record = std::make_shared<DeadEvent>();
         record->Changer = belongTo;
@@ -18,7 +18,7 @@ Task SetDead::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*eventD
         co_await BattleTasks::notify(EventEnums::OnDead, record);
     }
     for (const Weak<GridObject>& goal : goals)
-        if (NotFloor* g = effect_targets::livePiece(goal)) g->destroyGameObject();
+        if (NotFloor* g = effect_support::livePiece(goal)) g->destroyGameObject();
 }
 
 }  // namespace cg

@@ -1,7 +1,7 @@
 #include "catalogue/effects/creation/shapeshift.h"
 
 #include "battle/scene_controller.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 #include "catalogue/effects/formula/decimal_factor.h"
 #include "catalogue/effects/formula/effect_formula.h"
 #include "platform/error.h"
@@ -18,7 +18,7 @@ Task Shapeshift::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData> /
     const Template* into = dest.get();
     if (!into) throw GameError(EffectFormula::effectLabel(*this) + ": dest names no template");
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         SceneController* sc = SceneController::SC();
         if (!g || !sc) continue;
         const int power = g->power;

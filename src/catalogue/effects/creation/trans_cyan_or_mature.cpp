@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 #include "core/resource_loader.h"
 
 namespace cg {
@@ -25,7 +25,7 @@ std::string TransCyanOrMature::matureName(std::string_view prefabName) {
 Task TransCyanOrMature::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData> /*eventData*/) {
     std::vector<Weak<NotFloor>> replaced;
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         const Template* mature = ResourceLoader::getPrefabNoWarning(matureName(g->prefabName));
         const NotFloor* piece = mature ? mature->component<NotFloor>() : nullptr;
@@ -35,7 +35,7 @@ Task TransCyanOrMature::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<Event
         replaced.emplace_back(g);
     }
     for (const Weak<NotFloor>& g : replaced)
-        if (NotFloor* piece = effect_targets::livePiece(g.get())) piece->destroyGameObject();
+        if (NotFloor* piece = effect_support::livePiece(g.get())) piece->destroyGameObject();
     co_return;
 }
 

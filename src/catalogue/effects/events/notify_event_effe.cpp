@@ -3,7 +3,7 @@
 #include "battle/battle_field_controller.h"
 #include "battle/events/touch_event.h"
 #include "battle/scene_controller.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 
 namespace cg {
 
@@ -26,9 +26,9 @@ TaskHandle notifyOnSceneController(EventEnums key, const std::shared_ptr<TouchEv
 Task NotifyEventEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*eventData*/) {
     if (eventType != EventEnums::TouchEvent) co_return;
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* owner = effect_targets::livePiece(belongTo);
+        NotFloor* owner = effect_support::livePiece(belongTo);
         if (!owner) co_return;
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         auto record = std::make_shared<TouchEvent>();
         record->Toucher1 = owner;

@@ -1,7 +1,7 @@
 #include "catalogue/effects/values/add_level.h"
 
 #include "battle/battle_tasks.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 
 namespace cg {
 
@@ -14,7 +14,7 @@ void AddLevel::describe(ClassBuilder<AddLevel>& c) {
 Task AddLevel::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData> /*eventData*/) {
     const int n = howMany;
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         co_await BattleTasks::startOnController(g->levelUp(n), *g, "levelUp");
     }

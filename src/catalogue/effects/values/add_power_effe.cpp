@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 #include "events/game_controller.h"
 
 namespace cg {
@@ -47,7 +47,7 @@ Task AddPowerEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*e
     if (!d) co_return;
     const bool flotage = isNeedFlotage;
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         Task add = g->addPower(belongTo, *d, flotage);
         if (GameController* gc = GameController::GC())

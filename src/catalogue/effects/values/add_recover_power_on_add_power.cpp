@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/events/data_change_event.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 #include "catalogue/effects/formula/decimal_factor.h"
 
 namespace cg {
@@ -27,7 +27,7 @@ Task AddRecoverPowerOnAddPower::effct(Weak<Entity> belongTo, Goals goals, Weak<E
     }
     const int add = recoverFor(record->FreshValue - record->OriValue);
     for (const Weak<GridObject>& goal : goals) {
-        NotFloor* g = effect_targets::livePiece(goal);
+        NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
         co_await g->startTask(g->addRecoverPower(belongTo, add), "addRecoverPower");
     }

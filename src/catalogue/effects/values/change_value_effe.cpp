@@ -5,7 +5,7 @@
 #include "battle/events/data_change_event.h"
 #include "battle/events/extra_value_change_event.h"
 #include "battle/scene_controller.h"
-#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/effect_support.h"
 
 namespace cg {
 
@@ -35,7 +35,7 @@ int ChangeValueEffe::valueFor(const OwnerNumbers& owner, int current) const {
 Task ChangeValueEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*eventData*/) {
     // The ability may let its copy go while this runs.
     const std::shared_ptr<Asset> keep = weak_from_this().lock();
-    using effect_targets::livePiece;
+    using effect_support::livePiece;
     const OwnerNumbers f = ownerNumbers(belongTo.get());
 
     switch (changeWhat) {
