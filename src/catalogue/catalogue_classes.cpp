@@ -2,6 +2,7 @@
 
 #include "catalogue/attack/attack.h"
 #include "catalogue/attack/attack_back.h"
+#include "catalogue/builtins/builtin_abilities_classes.h"
 
 namespace cg {
 
@@ -9,6 +10,7 @@ void registerCatalogueClasses(ClassRegistry& registry) {
     // Attack and attack-back.
     registry.add(Attack::staticClass());
     registry.add(AttackBack::staticClass());
+    registerBuiltinAbilityClasses(registry);
 }
 
 }  // namespace cg
