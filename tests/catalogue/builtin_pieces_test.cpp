@@ -15,11 +15,13 @@
 #include "battle/events/touch_event.h"
 #include "battle/hand/cards_panel.h"
 #include "catalogue/attack/attack.h"
+#include "catalogue/builtins/board/cannon.h"
 #include "catalogue/builtins/combat/damage_defencer.h"
 #include "catalogue/builtins/inert/collect_energy.h"
 #include "catalogue/builtins/inert/move_same_column_enermy_if_it_be_attacked.h"
 #include "catalogue/builtins/inert/wind_ability.h"
 #include "catalogue/builtins/pieces/on_touch_food_share_food.h"
+#include "catalogue/builtins/states/sleep.h"
 #include "catalogue_scene.h"
 #include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
@@ -195,6 +197,52 @@ TEST_F(BuiltinPiecesTest, TheInertKindsListenWhereTheyShouldAndChangeNothing) {
         EXPECT_EQ(sc().MoveEnergy(), move);
         EXPECT_EQ(knight.Power(), 3);
     });
+}
+
+// Each kind saves its own value fields under their names; a restored piece takes them back.
+TEST_F(BuiltinPiecesTest, EachKindSavesItsOwnValuesAndARestoredPieceTakesThemBack) {
+    struct Case {
+        const char* ability;
+        std::vector<const char*> keys;
+    };
+    const std::vector<Case> cases = {
+        {"Cannon_Step3", {"step"}},
+        {"CollectEnergy", {"addHowManyEnergy"}},
+        {"DamageDefencer", {"isUsed"}},
+        {"DropRock", {"notFloorUseTimes", "isResetPower", "notFloorPower"}},
+        {"GiveDragPut", {"isGivingDragPut"}},
+        {"ShareFood", {"isOnlyPutTouch"}},
+        {"Sleep_2", {"sleepTurns"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ability);
+        NotFloor& knight = place("Knight", 4, 1);
+        Ability& ability = grant(knight, c.ability);
+        frames(1);
+        Archive saved = ability.getArchive();
+        for (const char* key : c.keys) EXPECT_NE(saved.find(key), nullptr) << key;
+        knight.destroyGameObject();
+        frames(1);
+    }
+
+    NotFloor& knight = place("Knight", 4, 1);
+    grant<Sleep>(knight, "Sleep_2").sleepTurns = 1;
+    auto& cannonTower = place("CannonTower", 0, 1);
+    frames(1);
+    Archive savedKnight = knight.getArchive();
+    Archive savedTower = cannonTower.getArchive();
+    knight.destroyGameObject();
+    cannonTower.destroyGameObject();
+    frames(1);
+    auto& sleeper = static_cast<NotFloor&>(sc().generateAndInitialize(4, 1, "Knight", savedKnight));
+    auto& tower = static_cast<NotFloor&>(sc().generateAndInitialize(0, 1, "CannonTower", savedTower));
+    frames(1);
+    EXPECT_EQ(abilityOf<Sleep>(sleeper).SleepTurns(), 1);
+    EXPECT_TRUE(sleeper.isSleep);
+    Cannon& cannon = abilityOf<Cannon>(tower);
+    EXPECT_EQ(cannon.step, 3);
+    ASSERT_NE(cannon.toucherWhenMoveFilter, nullptr);
+    EXPECT_EQ(cannon.toucherWhenMoveFilter->assetName(), "Builtin_EnemyFilter");
 }
 
 void write(const std::filesystem::path& path, const std::string& text) {
