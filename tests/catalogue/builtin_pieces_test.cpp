@@ -129,6 +129,18 @@ TEST_F(BuiltinPiecesTest, APieceIsDroppedWhereTheOwnerDiedOrLeft) {
     }
 }
 
+TEST_F(BuiltinPiecesTest, NothingIsDroppedOntoAPieceThatTookTheCellMeanwhile) {
+    NotFloor& owner = place("Knight", 3, 1);
+    grant(owner, "DropRock");
+    frames(1);
+    owner.logicLeaveGrid();
+    NotFloor& mage = place("Mage", 3, 1);
+    logs.clear();
+    kill(owner);
+    EXPECT_EQ(sc().getNotFloor(3, 1), &mage);
+    EXPECT_EQ(logs.messages(log::Level::Warning).size(), 1u);
+}
+
 TEST_F(BuiltinPiecesTest, FoodPutOnIsSharedWithTheFollowersAround) {
     hand().startTask(hand().init(), "init");
     settle();

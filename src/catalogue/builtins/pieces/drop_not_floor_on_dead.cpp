@@ -40,6 +40,13 @@ Task DropNotFloorOnDead::invokeAbility(EventData& data) {
         log::warn("{}: DropNotFloorOnDead has no dropWhat", gameObject().name());
         return Task{};
     }
+    // The cell is the owner's (dying there) or free (it left); a piece that took it meanwhile keeps it.
+    if (SceneController* sc = SceneController::SC())
+        if (NotFloor* occupant = sc->getNotFloor(who->gridPosition); occupant && occupant != who) {
+            log::warn("{}: {} stands on the cell, {} is not dropped", gameObject().name(),
+                      occupant->gameObject().name(), dropWhat.name());
+            return Task{};
+        }
     return drop(who->gridPosition, dropWhat.get(), notFloorUseTimes, isResetPower, notFloorPower);
 }
 

@@ -2,7 +2,8 @@
 // DropNotFloorOnDead: when the owner dies (OnDead) or goes back to the stage deck
 // (OnBackToStageDeck), a piece of dropWhat appears on the owner's cell with notFloorUseTimes uses
 // (and, with isResetPower, notFloorPower as its power); its entry is announced
-// (OnEnterBattleField, started on the scene controller) and waited for.
+// (OnEnterBattleField, started on the scene controller) and waited for. When another piece has
+// taken the owner's cell meanwhile, nothing is dropped (a warning says so): one cell, one piece.
 //
 // Registration, first frame: invoke under OnDead and OnBackToStageDeck, ResultEventListenerOrder.
 #include "abilities/ability/ability.h"
