@@ -144,6 +144,19 @@ TEST_F(BuiltinStatesTest, AHitWakesTheSleeperAtOnceAndASleeperDoesNotAttack) {
     EXPECT_EQ(archer.Power(), 3);
 }
 
+// Authored content grants a built-in ability through the configurable one: a piece that falls
+// asleep after it moved (TempCommonAbility_AddAbility on OnGridMove granting Sleep_2).
+TEST_F(BuiltinStatesTest, AConfigurableAbilityGrantsSleepAfterTheMove) {
+    NotFloor& drowsy = place("DrowsyKnight", 1, 3);
+    frames(1);
+    EXPECT_FALSE(drowsy.isSleep);
+    drag(drowsy, {2, 3});
+    EXPECT_TRUE(drowsy.isSleep);
+    EXPECT_TRUE(holds(drowsy, "Sleep_2"));
+    endTurn();
+    endTurn([&] { EXPECT_FALSE(drowsy.isSleep); });
+}
+
 // Every change an ability makes to its owner is taken back when the ability is destroyed.
 TEST_F(BuiltinStatesTest, EveryChangeOnTheOwnerIsUndoneOnDestroy) {
     struct Case {
