@@ -2,6 +2,7 @@
 
 #include "catalogue/attack/attack.h"
 #include "catalogue/attack/attack_back.h"
+#include "catalogue/builtins/builtin_abilities_classes.h"
 #include "catalogue/effects/move_effects_classes.h"
 #include "catalogue/effects/value_effects_classes.h"
 
@@ -15,6 +16,8 @@ void registerCatalogueClasses(ClassRegistry& registry) {
     registerValueEffectClasses(registry);
     // Movement, touch and hand effects.
     registerMoveEffectClasses(registry);
+    // The built-in abilities.
+    registerBuiltinAbilityClasses(registry);
 }
 
 }  // namespace cg
