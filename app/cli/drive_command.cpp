@@ -7,6 +7,7 @@
 #include "game/drive_session.h"
 #include "game/game_options_cli.h"
 #include "game/game_process.h"
+#include "platform/error.h"
 #include "platform/log.h"
 
 namespace cg::cli {
@@ -19,13 +20,18 @@ void addDriveCommand(CLI::App& app) {
     addGameOptions(*cmd, *options);
     cmd->callback([options] {
         log::setConsoleLevel(log::Level::Error);
-        GameProcess process(*options);
-        DriveSession session(process);
-        std::string line;
-        while (!session.quitRequested() && std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos) continue;
-            std::cout << session.handleLine(line) << '\n' << std::flush;
+        try {
+            GameProcess process(*options);
+            DriveSession session(process);
+            std::string line;
+            while (!session.quitRequested() && std::getline(std::cin, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.find_first_not_of(" \t") == std::string::npos) continue;
+                std::cout << session.handleLine(line) << '\n' << std::flush;
+            }
+        } catch (const GameError& e) {
+            std::cerr << "error: " << e.what() << '\n';
+            throw CLI::RuntimeError(1);
         }
     });
 }

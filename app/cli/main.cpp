@@ -5,6 +5,8 @@
 
 #include "drive_command.h"
 #include "save_command.h"
+#include "sim_command.h"
+#include "tui_command.h"
 #include "validate_command.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     cg::cli::addDriveCommand(app);
     cg::addSaveCommand(app);
+    cg::cli::addSimCommand(app);
     cg::cli::addValidateCommand(app);
+    cg::cli::addTuiCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
         std::cout << app.help();

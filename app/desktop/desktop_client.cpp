@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "demo_scene.h"
 #include "font_finder.h"
 #include "game/game_process.h"
+#include "game/play_session.h"
 #include "platform/camera.h"
 #include "platform/content_directories.h"
 #include "platform/error.h"
@@ -113,7 +115,8 @@ class Client {
 
     int runScreenshot() {
         Engine& engine = process_.engine();
-        double first = 0, total = 0, worst = 0;
+        std::vector<double> later;  // the frames after the first, in seconds
+        double first = 0;
         for (int frame = 0; frame < options_.frames; ++frame) {
             SDL_PumpEvents();
             Uint64 start = SDL_GetPerformanceCounter();
@@ -122,10 +125,8 @@ class Client {
             double spent = secondsSince(start);
             if (frame == 0)
                 first = spent;
-            else {
-                total += spent;
-                worst = std::max(worst, spent);
-            }
+            else
+                later.push_back(spent);
         }
         writeScreenshot(*options_.screenshot);
         int w = 0, h = 0;
@@ -133,9 +134,14 @@ class Client {
         std::printf("wrote %s (%dx%d), %d frames, %zu drawn items; first frame %.2f ms",
                     options_.screenshot->c_str(), w, h, options_.frames, sceneRenderer_->lastItemCount(),
                     first * 1000);
-        if (options_.frames > 1)
-            std::printf(", later frames mean %.2f ms, max %.2f ms", total * 1000 / (options_.frames - 1),
-                        worst * 1000);
+        if (!later.empty()) {
+            double total = 0;
+            for (double s : later) total += s;
+            std::sort(later.begin(), later.end());
+            std::printf(", later frames median %.2f ms, mean %.2f ms, max %.2f ms",
+                        later[later.size() / 2] * 1000, total * 1000 / static_cast<double>(later.size()),
+                        later.back() * 1000);
+        }
         std::printf(" (update and draw, software renderer)\n");
         return 0;
     }
@@ -230,12 +236,16 @@ class Client {
 int runDesktop(const DesktopOptions& options) {
     try {
         GameProcess process(options.game);
+        std::optional<PlayTarget> target;
         if (options.map)
-            log::warn(
-                "battles do not start from the desktop client yet (--map {} --stage {}); showing the demo "
-                "scene",
-                *options.map, *options.stage);
-        buildDemoScene(process.engine().activeScene());
+            target = PlayTarget{*options.map, *options.stage, {}};
+        else
+            target = firstBattle();
+        if (!target)
+            throw GameError(
+                "the content holds no battle (a stage template and a battle root); name one with --map M "
+                "--stage S, or add a content directory such as tests/fixtures/play");
+        PlaySession session(process, *target);
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {

@@ -30,12 +30,16 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextCache& texts, SpriteIma
 void SceneRenderer::draw(Engine& engine, const ScreenMapping& mapping) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(renderer_);
-
     const Viewport& v = mapping.viewport();
     SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                   static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    // The bars, unless the layout covers the whole output: filling is most of a software frame.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (clip.x > 0 || clip.y > 0 || clip.w < outputWidth || clip.h < outputHeight) {
+        SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);

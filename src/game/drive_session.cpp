@@ -1,7 +1,10 @@
 #include "game/drive_session.h"
 
+#include <cmath>
 #include <exception>
 
+#include "battle/display/player_hinter.h"
+#include "game/battle_state.h"
 #include "platform/error.h"
 
 namespace cg {
@@ -13,6 +16,15 @@ struct Refusal {
     std::string message;
 };
 
+// Cells and coordinates stay within this range.
+constexpr int kCoordinateLimit = 1'000'000;
+
+const json& member(const json& request, const char* key) {
+    auto it = request.find(key);
+    if (it == request.end()) throw Refusal{std::string("\"") + key + "\" is missing"};
+    return *it;
+}
+
 int intArgument(const json& request, const char* key, int low, int high) {
     auto it = request.find(key);
     if (it == request.end() || !it->is_number_integer())
@@ -23,9 +35,65 @@ int intArgument(const json& request, const char* key, int low, int high) {
                       std::to_string(high)};
     return static_cast<int>(v);
 }
+
+int coordinate(const json& request, const char* key) {
+    return intArgument(request, key, -kCoordinateLimit, kCoordinateLimit);
+}
+
+std::string textArgument(const json& request, const char* key) {
+    const json& v = member(request, key);
+    if (!v.is_string()) throw Refusal{std::string("\"") + key + "\" must be a text"};
+    return v.get<std::string>();
+}
+
+Vec2i cellArgument(const json& request, const char* key) {
+    const json& v = member(request, key);
+    bool fits = v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer();
+    if (fits) {
+        for (const json& c : v) {
+            long long n = c.get<long long>();
+            if (n < -kCoordinateLimit || n > kCoordinateLimit) fits = false;
+        }
+    }
+    if (!fits) throw Refusal{std::string("\"") + key + "\" must be a cell [x, y] of two integers"};
+    return {v[0].get<int>(), v[1].get<int>()};
+}
+
+std::vector<PointerStep> pointerSteps(const json& request) {
+    const json& events = member(request, "events");
+    if (!events.is_array()) throw Refusal{"\"events\" must be a list"};
+    std::vector<PointerStep> steps;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const json& e = events[i];
+        std::string where = "events[" + std::to_string(i) + "]";
+        if (!e.is_object()) throw Refusal{where + " must be an object"};
+        auto type = e.find("type");
+        PointerStep step;
+        if (type == e.end() || !type->is_string())
+            throw Refusal{where + ".type must be press, move or release"};
+        if (*type == "press")
+            step.type = PointerStep::Type::Press;
+        else if (*type == "move")
+            step.type = PointerStep::Type::Move;
+        else if (*type == "release")
+            step.type = PointerStep::Type::Release;
+        else
+            throw Refusal{where + ".type must be press, move or release"};
+        for (const char* axis : {"x", "y"}) {
+            auto it = e.find(axis);
+            if (it == e.end() || !it->is_number() || !std::isfinite(it->get<double>()) ||
+                std::abs(it->get<double>()) > kCoordinateLimit)
+                throw Refusal{where + "." + axis + " must be a number"};
+        }
+        step.world = {e["x"].get<float>(), e["y"].get<float>()};
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 }  // namespace
 
-DriveSession::DriveSession(GameProcess& process) : process_(process) {
+DriveSession::DriveSession(GameProcess& process) : process_(process), driver_(process.engine()) {
     handlers_["quit"] = [this](const json&) {
         quit_ = true;
         return json::object();
@@ -37,23 +105,50 @@ DriveSession::DriveSession(GameProcess& process) : process_(process) {
     };
     handlers_["idle"] = [this](const json&) {
         json out = json::object();
-        out["idle"] = settle();
+        out["idle"] = driver_.settle();
         return out;
     };
     handlers_["state"] = [this](const json&) {
-        Engine& engine = process_.engine();
-        json state = json::object();
-        state["scene"] = engine.activeScene().name();
-        state["frame"] = engine.frameCount();
-        state["time"] = engine.time();
         json out = json::object();
-        out["state"] = std::move(state);
+        out["state"] = battleState(process_.engine());
         return out;
     };
+    acting("battle", [this](const json& r) {
+        BattleEntry entry;
+        entry.map = textArgument(r, "map");
+        if (r.contains("stage")) entry.stage = textArgument(r, "stage");
+        if (r.contains("relic") && !r["relic"].is_null()) entry.relic = textArgument(r, "relic");
+        bool start = true;
+        if (r.contains("start")) {
+            if (!r["start"].is_boolean()) throw Refusal{"\"start\" must be true or false"};
+            start = r["start"].get<bool>();
+        }
+        driver_.enter(entry, start);
+    });
+    acting("put", [this](const json& r) { driver_.put({coordinate(r, "x"), coordinate(r, "y")}); });
+    acting("put_drag", [this](const json& r) {
+        int slot = intArgument(r, "slot", 0, kCoordinateLimit);
+        driver_.putDrag(slot, {coordinate(r, "x"), coordinate(r, "y")});
+    });
+    acting("move", [this](const json& r) {
+        Vec2i from = cellArgument(r, "from");
+        driver_.move(from, cellArgument(r, "to"));
+    });
+    acting("click", [this](const json& r) { driver_.click({coordinate(r, "x"), coordinate(r, "y")}); });
+    acting("pointer", [this](const json& r) { driver_.pointer(pointerSteps(r)); });
+    acting("next_turn", [this](const json&) { driver_.nextTurn(); });
+    acting("give_up_turn", [this](const json&) { driver_.giveUpTurn(); });
+    acting("button", [this](const json& r) { driver_.pressButton(textArgument(r, "name")); });
+    acting("key", [this](const json& r) { driver_.key(textArgument(r, "key")); });
 }
 
-bool DriveSession::settle() {
-    return process_.engine().runUntilIdle(kSettleFrames);
+void DriveSession::acting(const std::string& name, std::function<void(const json&)> act) {
+    handlers_[name] = [this, act = std::move(act)](const json& r) {
+        act(r);
+        json out = json::object();
+        out["settled"] = driver_.settled();
+        return out;
+    };
 }
 
 json DriveSession::dispatch(const json& request) {
@@ -78,7 +173,7 @@ std::string DriveSession::handleLine(std::string_view line) {
     } catch (const std::exception& e) {
         answer = json::object({{"ok", false}, {"error", e.what()}});
     }
-    answer["hints"] = json::array();
+    answer["hints"] = PlayerHinter::takeShownHints();
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // DriveSession: the automation protocol. Each request is one JSON object on one line; each answer
 // is one JSON object on one line with "ok" (and "error" when refused) and "hints" (the texts shown
-// to the player since the previous answer). A refused request changes nothing.
+// to the player since the previous answer). A refused request changes nothing. docs/DRIVER.md
+// describes every command.
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/battle_driver.h"
 #include "game/game_process.h"
 
 namespace cg {
@@ -16,7 +18,7 @@ namespace cg {
 class DriveSession {
   public:
     // Frames an acting command may run while waiting for the game to wait only for the player.
-    static constexpr int kSettleFrames = 20000;
+    static constexpr int kSettleFrames = BattleDriver::kSettleFrames;
 
     explicit DriveSession(GameProcess& process);
 
@@ -27,10 +29,11 @@ class DriveSession {
   private:
     using Handler = std::function<nlohmann::json(const nlohmann::json& request)>;
     nlohmann::json dispatch(const nlohmann::json& request);
-    // Runs frames until nothing but the player is awaited; false when the bound was reached.
-    bool settle();
+    // Registers an acting command: its answer carries "settled".
+    void acting(const std::string& name, std::function<void(const nlohmann::json&)> act);
 
     GameProcess& process_;
+    BattleDriver driver_;
     std::map<std::string, Handler, std::less<>> handlers_;
     bool quit_ = false;
 };

@@ -1,7 +1,14 @@
 #include "game/game_process.h"
 
+#include "battle/battle_field_controller.h"
+#include "battle/battle_hooks.h"
+#include "battle/display/player_hinter.h"
+#include "battle/handbook.h"
+#include "battle/instantiate_stage.h"
+#include "battle/piece_catalogue.h"
 #include "core/battle_durations.h"
 #include "core/resource_loader.h"
+#include "game/battle_entry.h"
 #include "game/game_classes.h"
 #include "platform/content_directories.h"
 #include "platform/files.h"
@@ -10,7 +17,11 @@
 
 namespace cg {
 
-GameProcess::GameProcess(const GameOptions& options) : options_(options) {
+GameProcess::GameProcess(const GameOptions& options)
+    : options_(options),
+      fillTime_(BattleDurations::fillTime),
+      attackTime_(BattleDurations::attackTime),
+      putCardTime_(BattleDurations::putCardTime) {
     if (options.dataDirectory) files::setDataRoot(*options.dataDirectory);
     Preferences::reset();
     if (options.seed) Random::setSeedOverride(*options.seed);
@@ -23,12 +34,25 @@ GameProcess::GameProcess(const GameOptions& options) : options_(options) {
     registerGameClasses(classes_);
     ResourceLoader::initialize(classes_, contentDirectories());
     engine_ = std::make_unique<Engine>();
+    registerBattleScene(*engine_);
 }
 
 GameProcess::~GameProcess() {
     engine_.reset();
+    // The battle's process-wide choices and records go with the game that made them.
+    BattleHooks::reset();
+    BattleFieldController::SelectMap = nullptr;
+    BattleFieldController::ReloadFilePath.reset();
+    BattleFieldController::StartRelicPrefabName.reset();
+    InstantiateStage::StagePrefab = nullptr;
+    PlayerHinter::takeShownHints();
+    Handbook::clear();
+    PieceCatalogue::reset();
     ResourceLoader::shutdown();
     Random::clearSeedOverride();
+    BattleDurations::fillTime = fillTime_;
+    BattleDurations::attackTime = attackTime_;
+    BattleDurations::putCardTime = putCardTime_;
     Preferences::reset();
 }
 

@@ -22,6 +22,8 @@ class GameProcess {
 
   private:
     GameOptions options_;
+    // The animation durations before fast mode changed them, given back at the end.
+    float fillTime_, attackTime_, putCardTime_;
     ClassRegistry classes_;
     std::unique_ptr<Engine> engine_;
 };

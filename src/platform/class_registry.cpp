@@ -1,5 +1,7 @@
 #include "platform/class_registry.h"
 
+#include "platform/auto_hide.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/pointer_input.h"
 #include "platform/sound_player.h"
@@ -31,6 +33,8 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(TriggerArea::staticClass());
     registry.add(SoundPlayer::staticClass());
     registry.add(Camera::staticClass());
+    registry.add(Button::staticClass());
+    registry.add(AutoHide::staticClass());
 }
 
 }  // namespace cg

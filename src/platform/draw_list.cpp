@@ -21,7 +21,11 @@ namespace {
 void interfaceKey(const GameObject& o, DrawItem& item) {
     item.layer = kUiLayer;
     item.order = 0;
-    if (o.getBehaviourInParent<Canvas>()) return;
+    if (auto canvas = o.getBehaviourInParent<Canvas>()) {
+        item.layer = sortingLayerIndex(canvas->sortingLayerName);
+        item.order = canvas->sortingOrder;
+        return;
+    }
     if (auto sprite = o.getBehaviourInParent<SpriteRenderer>()) {
         item.layer = sortingLayerIndex(sprite->sortingLayerName);
         item.order = sprite->sortingOrder;

@@ -5,7 +5,7 @@
 // not fully transparent. The list is sorted by sorting layer ("Floor", "NotFloor", "Top", "UI"),
 // then sorting order, then that tree order.
 //
-// Interface elements under a Canvas draw on the "UI" layer at order 0. Elsewhere they draw with
+// Interface elements under a Canvas draw on the canvas's layer and order ("UI", 0 by default). Elsewhere they draw with
 // the nearest sprite of their object or an ancestor (a label on a piece sits on the piece's layer,
 // right after it), or on the "UI" layer when there is none.
 //

@@ -47,9 +47,16 @@ class UiText : public Behaviour {
     }
 };
 
-// The root of a group of interface elements drawn over the board.
+// The root of a group of interface elements. They draw on the canvas's sorting layer and order:
+// "UI" (over the board) unless the canvas names another, such as the labels of a piece on "NotFloor".
 class Canvas : public Behaviour {
     CG_CLASS(Canvas, Behaviour)
+  public:
+    std::string sortingLayerName = "UI";
+    int sortingOrder = 0;
+    static void describe(ClassBuilder<Canvas>& c) {
+        c.field("sortingLayerName", &Canvas::sortingLayerName).field("sortingOrder", &Canvas::sortingOrder);
+    }
 };
 
 }  // namespace cg

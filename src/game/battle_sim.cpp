@@ -1,0 +1,167 @@
+#include "game/battle_sim.h"
+
+#include <chrono>
+#include <ostream>
+#include <vector>
+
+#include "battle/display/player_healths_panel.h"
+#include "battle/display/player_hinter.h"
+#include "battle/scene_controller.h"
+#include "game/battle_driver.h"
+#include "game/game_process.h"
+#include "game/sim_actions.h"
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace cg {
+namespace {
+using nlohmann::json;
+
+const char* resultName(SimBattle::Result r) {
+    switch (r) {
+        case SimBattle::Result::Win:
+            return "win";
+        case SimBattle::Result::Fail:
+            return "fail";
+        case SimBattle::Result::Unfinished:
+            return "unfinished";
+        case SimBattle::Result::Error:
+            return "error";
+    }
+    return "error";
+}
+
+const SimAction& choose(const std::vector<SimAction>& actions, SimPolicy policy, Random& random) {
+    if (policy == SimPolicy::Random)
+        return actions[static_cast<std::size_t>(random.range(static_cast<int>(actions.size())))];
+    // Greedy: the best score; ties drawn uniformly.
+    int best = actions.front().score;
+    for (const SimAction& a : actions) best = std::max(best, a.score);
+    std::vector<const SimAction*> top;
+    for (const SimAction& a : actions)
+        if (a.score == best) top.push_back(&a);
+    return *top[static_cast<std::size_t>(random.range(static_cast<int>(top.size())))];
+}
+
+}  // namespace
+
+nlohmann::ordered_json SimBattle::toJson() const {
+    using ojson = nlohmann::ordered_json;
+    ojson out = ojson::object();
+    out["run"] = run;
+    out["seed"] = seed;
+    out["result"] = resultName(result);
+    out["turns"] = turns;
+    out["actions"] = actions;
+    out["health"] = health ? ojson(*health) : ojson(nullptr);
+    if (result == Result::Error) out["error"] = error;
+    return out;
+}
+
+nlohmann::ordered_json SimSummary::toJson() const {
+    return nlohmann::ordered_json{
+        {"runs", runs},     {"wins", wins},         {"fails", fails},    {"unfinished", unfinished},
+        {"errors", errors}, {"avgTurns", avgTurns}, {"seconds", seconds}};
+}
+
+BattleSim::BattleSim(GameProcess& process, SimOptions options)
+    : process_(process), options_(std::move(options)) {}
+
+void BattleSim::playTurns(SimBattle& battle) {
+    BattleDriver driver(process_.engine());
+    driver.enter(options_.entry, true);
+    if (!driver.settled()) throw GameError("the battle did not settle after its start");
+    Random random(battle.seed);
+    int actionsThisTurn = 0;
+    int lastTurn = driver.battle().turnCount;
+    while (true) {
+        SceneController& sc = driver.battle();
+        if (sc.battlePhase != BattlePhases::Continue || sc.turnCount >= options_.maxTurns) break;
+        if (sc.turnCount != lastTurn) {
+            lastTurn = sc.turnCount;
+            actionsThisTurn = 0;
+        }
+        std::vector<SimAction> actions;
+        if (actionsThisTurn < kMaxActionsPerTurn)
+            actions = legalActions(sc);
+        else
+            actions.push_back(SimAction{});
+        const SimAction& action = choose(actions, options_.policy, random);
+        perform(driver, action);
+        ++battle.actions;
+        ++actionsThisTurn;
+        if (!driver.settled())
+            throw GameError("the battle did not settle within " +
+                            std::to_string(BattleDriver::kSettleFrames) + " frames after " +
+                            action.request().dump());
+        PlayerHinter::takeShownHints();
+        if (action.kind == SimAction::Kind::NextTurn && driver.battle().turnCount == lastTurn)
+            throw GameError("the next-turn button did not change the turn");
+    }
+}
+
+SimBattle BattleSim::play(int run) {
+    SimBattle battle;
+    battle.run = run;
+    battle.seed = options_.seed + static_cast<std::uint64_t>(run);
+    Random::setSeedOverride(battle.seed);
+    log::LogCapture errors;
+    try {
+        playTurns(battle);
+    } catch (const std::exception& e) {
+        battle.result = SimBattle::Result::Error;
+        battle.error = e.what();
+    }
+    if (SceneController* sc = SceneController::SC()) {
+        battle.turns = std::max(0, sc->turnCount);
+        if (battle.result != SimBattle::Result::Error) {
+            if (sc->battlePhase == BattlePhases::Win)
+                battle.result = SimBattle::Result::Win;
+            else if (sc->battlePhase == BattlePhases::Fail)
+                battle.result = SimBattle::Result::Fail;
+        }
+    }
+    if (PlayerHealthsPanel* panel = PlayerHealthsPanel::Single()) battle.health = panel->HealthValue();
+    if (battle.result != SimBattle::Result::Error) {
+        std::vector<std::string> logged = errors.messages(log::Level::Error);
+        if (!logged.empty()) {
+            battle.result = SimBattle::Result::Error;
+            battle.error = logged.front();
+        }
+    }
+    PlayerHinter::takeShownHints();
+    return battle;
+}
+
+SimSummary BattleSim::playAll(std::ostream& out) {
+    auto begin = std::chrono::steady_clock::now();
+    SimSummary summary;
+    long long turns = 0;
+    for (int run = 0; run < options_.runs; ++run) {
+        SimBattle battle = play(run);
+        out << battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        ++summary.runs;
+        turns += battle.turns;
+        switch (battle.result) {
+            case SimBattle::Result::Win:
+                ++summary.wins;
+                break;
+            case SimBattle::Result::Fail:
+                ++summary.fails;
+                break;
+            case SimBattle::Result::Unfinished:
+                ++summary.unfinished;
+                break;
+            case SimBattle::Result::Error:
+                ++summary.errors;
+                break;
+        }
+    }
+    summary.avgTurns = summary.runs ? static_cast<double>(turns) / summary.runs : 0;
+    summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    out << summary.toJson().dump() << '\n' << std::flush;
+    return summary;
+}
+
+}  // namespace cg

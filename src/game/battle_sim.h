@@ -1,0 +1,75 @@
+#pragma once
+// BattleSim: bots play many battles of one map in fast mode and report each one and a summary.
+// Each battle runs to its win, its fail or the turn limit; at every step the policy picks one of
+// the actions the rules allow (sim_actions.h). Battle r of a run with seed s uses the seed s + r
+// for the game's generators and the policy, so the same arguments give the same battles.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/battle_entry.h"
+
+namespace cg {
+
+class GameProcess;
+
+enum class SimPolicy { Random, Greedy };
+
+struct SimOptions {
+    BattleEntry entry;
+    int runs = 1;
+    std::uint64_t seed = 0;
+    SimPolicy policy = SimPolicy::Random;
+    int maxTurns = 200;
+};
+
+struct SimBattle {
+    enum class Result { Win, Fail, Unfinished, Error };
+    int run = 0;
+    std::uint64_t seed = 0;
+    Result result = Result::Unfinished;
+    int turns = 0;
+    int actions = 0;
+    std::optional<int> health;
+    std::string error;  // Error: the message
+
+    nlohmann::ordered_json toJson() const;
+};
+
+struct SimSummary {
+    int runs = 0;
+    int wins = 0;
+    int fails = 0;
+    int unfinished = 0;
+    int errors = 0;
+    double avgTurns = 0;
+    double seconds = 0;
+
+    nlohmann::ordered_json toJson() const;
+};
+
+class BattleSim {
+  public:
+    // A player's actions in one turn before the bot presses next turn anyway.
+    static constexpr int kMaxActionsPerTurn = 30;
+
+    // The process must be in fast mode for quick battles (not required).
+    BattleSim(GameProcess& process, SimOptions options);
+
+    // Plays battle `run`; never throws: an exception, or an error logged while the battle ran,
+    // makes the result Error with its message.
+    SimBattle play(int run);
+    // Plays every battle, writing one JSON line per battle and the summary line to `out`.
+    SimSummary playAll(std::ostream& out);
+
+  private:
+    void playTurns(SimBattle& battle);
+
+    GameProcess& process_;
+    SimOptions options_;
+};
+
+}  // namespace cg

@@ -1,0 +1,90 @@
+#include "game/play_session.h"
+
+#include "game/battle_entry.h"
+
+#include "battle/battle_field_controller.h"
+#include "battle/hand/card_grid.h"
+#include "battle/hand/cards_panel.h"
+#include "battle/scene_controller.h"
+#include "core/resource_loader.h"
+#include "platform/content_store.h"
+#include "platform/content_template.h"
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace cg {
+
+std::optional<PlayTarget> firstBattle() {
+    std::optional<PlayTarget> found;
+    std::string root;
+    for (const Template* t : ResourceLoader::getResourceAll<Template>(ContentStore::kTemplateFolder)) {
+        if (!found && t->component<SceneController>() && !t->isSwitchedOff()) found = PlayTarget{t->name(), {}, {}};
+        if (t->component<BattleFieldController>() && (root.empty() || t->name() == "BattleRoot")) root = t->name();
+    }
+    if (!found || root.empty()) return std::nullopt;
+    found->stage = root;
+    return found;
+}
+
+PlaySession::PlaySession(GameProcess& process, const PlayTarget& target) : process_(process), target_(target) {
+    enterBattle(engine(), BattleEntry{target.map, target.stage, target.relic});
+    SceneController* sc = SceneController::SC();
+    if (!sc) throw GameError("the battle did not start: " + target.map + " made no stage");
+    if (sc->turnCount < 0) sc->gameStart();
+    log::info("battle {} started", target.map);
+}
+
+Vec2 PlaySession::cellPoint(Vec2i cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
+std::optional<Vec2> PlaySession::slotPoint(int slot) {
+    CardsPanel* hand = CardsPanel::Single();
+    if (!hand || slot < 0) return std::nullopt;
+    std::vector<CardGrid*> grids = hand->CardGrids();
+    if (static_cast<std::size_t>(slot) >= grids.size()) return std::nullopt;
+    return grids[static_cast<std::size_t>(slot)]->Position();
+}
+
+void PlaySession::click(Vec2 world) {
+    steps_.push_back({StepKind::Press, world});
+    steps_.push_back({StepKind::Release, world});
+}
+
+void PlaySession::drag(Vec2 from, Vec2 to) {
+    steps_.push_back({StepKind::Press, from});
+    constexpr int kMoves = 4;
+    for (int i = 1; i <= kMoves; ++i) {
+        float t = static_cast<float>(i) / kMoves;
+        steps_.push_back({StepKind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+    }
+    steps_.push_back({StepKind::Release, to});
+}
+
+void PlaySession::nextTurn() {
+    if (BattleFieldController* bc = BattleFieldController::BC()) bc->letNextTurn();
+}
+
+void PlaySession::giveUp() {
+    if (BattleFieldController* bc = BattleFieldController::BC()) bc->cleanPutEnergy();
+}
+
+void PlaySession::beforeFrame() {
+    if (steps_.empty()) return;
+    Step step = steps_.front();
+    steps_.pop_front();
+    PointerInput& pointer = engine().pointer();
+    switch (step.kind) {
+        case StepKind::Press:
+            pointer.press(step.at);
+            break;
+        case StepKind::Move:
+            pointer.move(step.at);
+            break;
+        case StepKind::Release:
+            pointer.release(step.at);
+            break;
+    }
+}
+
+}  // namespace cg

@@ -1,0 +1,59 @@
+#pragma once
+// PlaySession: a battle that a person plays through a front end (the desktop client, the terminal
+// game). It enters the battle named by map and battle root, or the first one the content holds,
+// starts it, and turns the player's actions into the engine's pointer events (one event per
+// frame, as a hand on a screen would) or into the display's buttons.
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "game/game_process.h"
+#include "platform/vec.h"
+
+namespace cg {
+
+struct PlayTarget {
+    std::string map;    // the stage template (its root carries a SceneController)
+    std::string stage;  // the battle root template (its root carries a BattleFieldController)
+    std::optional<std::string> relic;
+};
+
+// The first active stage template of the content in load order, with the battle root named
+// "BattleRoot" (else the first template carrying a BattleFieldController); nothing when the
+// content has no stage or no battle root.
+std::optional<PlayTarget> firstBattle();
+
+class PlaySession {
+  public:
+    // Enters and starts the battle; an unknown map or root is a GameError.
+    PlaySession(GameProcess& process, const PlayTarget& target);
+
+    Engine& engine() { return process_.engine(); }
+    const PlayTarget& target() const { return target_; }
+
+    // Where the player touches a cell of the grid and a slot of the hand (world points).
+    static Vec2 cellPoint(Vec2i cell);
+    static std::optional<Vec2> slotPoint(int slot);
+
+    // Queued pointer gestures, played one event per frame by beforeFrame().
+    void click(Vec2 world);
+    void drag(Vec2 from, Vec2 to);
+    bool gesturePending() const { return !steps_.empty(); }
+    // The display's buttons.
+    void nextTurn();
+    void giveUp();
+    // Call once before each engine frame.
+    void beforeFrame();
+
+  private:
+    enum class StepKind { Press, Move, Release };
+    struct Step {
+        StepKind kind;
+        Vec2 at;
+    };
+    GameProcess& process_;
+    PlayTarget target_;
+    std::deque<Step> steps_;
+};
+
+}  // namespace cg

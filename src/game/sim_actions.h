@@ -1,0 +1,36 @@
+#pragma once
+// The player's actions a bot may choose in a battle: the puts and moves that the put and move
+// rules allow now (asked through the scene controller's own checks), and the next-turn button.
+// Acting goes through the BattleDriver, so a bot's action takes the player's road.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/vec.h"
+
+namespace cg {
+
+class BattleDriver;
+class SceneController;
+
+struct SimAction {
+    enum class Kind { Put, PutDrag, Move, NextTurn };
+    Kind kind = Kind::NextTurn;
+    int slot = 0;   // Put and PutDrag: the hand slot
+    Vec2i from{};   // Move: the piece's cell
+    Vec2i to{};     // Put, PutDrag and Move: the floor's cell
+    int score = 0;  // the greedy policy's value of the action
+
+    // The action as a driver request ({"cmd":"put",...}).
+    nlohmann::json request() const;
+};
+
+// Every allowed action, in a fixed order: puts by slot and floor, drag-puts (when the stage
+// allows them), moves by piece and floor, then the next turn (always last).
+std::vector<SimAction> legalActions(SceneController& sc);
+
+// Carries the action out through the driver.
+void perform(BattleDriver& driver, const SimAction& action);
+
+}  // namespace cg

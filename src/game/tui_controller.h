@@ -1,0 +1,44 @@
+#pragma once
+// The terminal game's keys: a cursor over the grid's cells and the hand's slots, and the actions
+// of a player's hand on the screen, played through the session's pointer gestures and buttons.
+//
+//   arrows / h j k l   move the cursor (down from the bottom row reaches the hand, up leaves it)
+//   Enter / space      on a cell: click its floor (puts the card of that column), or finish a move
+//                      or a dragged card; on a slot: choose its card to drag onto a cell
+//   m                  choose the piece under the cursor to move, then Enter on the cell to go to
+//   n                  next turn          g   give up the rest of the turn (结束回合)
+//   Escape             cancel a choice, else the back key (the pause panel)
+//   q                  quit
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/play_session.h"
+#include "game/tui_board.h"
+
+namespace cg {
+
+enum class TuiKey { Up, Down, Left, Right, Enter, Escape, Other };
+
+class TuiController {
+  public:
+    explicit TuiController(PlaySession& session) : session_(session) {}
+
+    // False once the player asked to quit.
+    bool handleKey(TuiKey key, char letter = 0);
+    // Collects the hints given since the last call; true when there were any.
+    bool takeHints();
+    TuiPicture draw(bool colours) const;
+    const TuiMarks& marks() const { return marks_; }
+    const std::vector<std::string>& hints() const { return hints_; }
+
+  private:
+    void moveCursor(int dx, int dy);
+    void confirm();
+
+    PlaySession& session_;
+    TuiMarks marks_;
+    std::vector<std::string> hints_;
+};
+
+}  // namespace cg

@@ -1,0 +1,7 @@
+#include "platform/button.h"
+
+namespace cg {
+
+CG_DEFINE_CLASS(Button)
+
+}  // namespace cg

@@ -1,0 +1,91 @@
+#include "game/battle_sim.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game_fixture.h"
+#include "platform/log.h"
+
+namespace cg::test {
+namespace {
+
+using nlohmann::json;
+
+// The sim's lines, with the summary's seconds left out.
+std::vector<json> simLines(const SimOptions& options) {
+    TempDir data;
+    GameProcess process(fixtureOptions(data, options.seed));
+    std::stringstream out;
+    log::setConsoleLevel(log::Level::Error);  // the bots' gestures make the game warn a lot
+    BattleSim(process, options).playAll(out);
+    log::setConsoleLevel(log::Level::Warning);
+    std::vector<json> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
+    if (!lines.empty()) lines.back().erase("seconds");
+    return lines;
+}
+
+SimOptions driveMap(SimPolicy policy, int runs) {
+    SimOptions o;
+    o.entry = {"Map_Drive", "BattleRoot_Drive", std::nullopt};
+    o.runs = runs;
+    o.seed = 11;
+    o.policy = policy;
+    return o;
+}
+
+TEST(BattleSimTest, PlaysEveryBattleToItsEndAndSumsThemUp) {
+    for (SimPolicy policy : {SimPolicy::Random, SimPolicy::Greedy}) {
+        std::vector<json> lines = simLines(driveMap(policy, 3));
+        ASSERT_EQ(lines.size(), 4u);
+        int ended = 0;
+        for (int run = 0; run < 3; ++run) {
+            const json& b = lines[static_cast<std::size_t>(run)];
+            EXPECT_EQ(b["run"], run);
+            EXPECT_EQ(b["seed"], 11 + run);
+            EXPECT_TRUE(b["result"] == "win" || b["result"] == "fail") << b.dump();
+            EXPECT_GT(b["turns"].get<int>(), 0);
+            ended += b["result"] == "win" || b["result"] == "fail";
+        }
+        const json& summary = lines.back();
+        EXPECT_EQ(summary["runs"], 3);
+        EXPECT_EQ(summary["wins"].get<int>() + summary["fails"].get<int>(), ended);
+        EXPECT_EQ(summary["unfinished"], 0);
+        EXPECT_EQ(summary["errors"], 0);
+        EXPECT_GT(summary["avgTurns"].get<double>(), 0);
+    }
+}
+
+TEST(BattleSimTest, TheSameArgumentsGiveTheSameLines) {
+    for (SimPolicy policy : {SimPolicy::Random, SimPolicy::Greedy}) {
+        SimOptions options = driveMap(policy, 4);
+        EXPECT_EQ(simLines(options), simLines(options));
+    }
+}
+
+TEST(BattleSimTest, TheTurnLimitLeavesABattleUnfinished) {
+    SimOptions options = driveMap(SimPolicy::Random, 1);
+    options.maxTurns = 1;
+    std::vector<json> lines = simLines(options);
+    EXPECT_EQ(lines[0]["result"], "unfinished");
+    EXPECT_EQ(lines[0]["turns"], 1);
+    EXPECT_EQ(lines.back()["unfinished"], 1);
+}
+
+TEST(BattleSimTest, AFailingBattleCountsAsAnErrorAndTheRunGoesOn) {
+    SimOptions options = driveMap(SimPolicy::Random, 2);
+    options.entry.map = "Nowhere";
+    std::vector<json> lines = simLines(options);
+    ASSERT_EQ(lines.size(), 3u);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(run)]["result"], "error");
+        EXPECT_EQ(lines[static_cast<std::size_t>(run)]["error"], "no map template named Nowhere");
+    }
+    EXPECT_EQ(lines.back()["errors"], 2);
+    EXPECT_EQ(lines.back()["runs"], 2);
+}
+
+}  // namespace
+}  // namespace cg::test
