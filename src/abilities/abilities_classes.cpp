@@ -4,12 +4,13 @@
 #include "abilities/ability/add_abilities_buff.h"
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
-#include "abilities/predicate_classes.h"
+#include "abilities/configurable_classes.h"
 #include "abilities/values/change_int_value_strategy.h"
 #include "abilities/values/get_belong_to_field_value.h"
 #include "abilities/values/get_object_field_value.h"
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
+#include "abilities/predicate_classes.h"
 
 namespace cg {
 
@@ -31,6 +32,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
 
     // Conditions, filters and goal getters.
     registerPredicateClasses(registry);
+    registerConfigurableClasses(registry);
 }
 
 }  // namespace cg

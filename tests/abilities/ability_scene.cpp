@@ -5,6 +5,7 @@
 
 #include "abilities/abilities_classes.h"
 #include "battle/battle_tasks.h"
+#include "configurable_probes.h"
 #include "core/resource_loader.h"
 
 namespace cg::test {
@@ -41,6 +42,8 @@ AbilitySceneTest::AbilitySceneTest() {
     registerAbilitiesClasses(classes);
     classes.add(ProbeAbility::staticClass());
     classes.add(ListedGoals::staticClass());
+    classes.add(RecordingEffect::staticClass());
+    classes.add(CallRecorder::staticClass());
     ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("abilities")});
     ProbeAbility::calls.clear();
     ProbeAbility::actors.clear();
