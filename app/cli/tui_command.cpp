@@ -39,7 +39,8 @@ class RawTerminal {
         raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
         raw.c_cc[VMIN] = 0;
         raw.c_cc[VTIME] = 0;
-        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0) throw GameError("cannot set the terminal to raw mode");
+        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0)
+            throw GameError("cannot set the terminal to raw mode");
         std::fputs("\x1b[?1049h\x1b[?25l\x1b[2J", stdout);
         std::fflush(stdout);
     }
@@ -116,7 +117,8 @@ int runTui(const TuiOptions& options) {
         target = firstBattle();
     if (!target)
         throw GameError(
-            "the content holds no battle (a stage template and a battle root); name one with --map M --stage S, "
+            "the content holds no battle (a stage template and a battle root); name one with --map M --stage "
+            "S, "
             "or add a content directory such as tests/fixtures/play");
     PlaySession session(process, *target);
     TuiController controller(session);
@@ -143,7 +145,8 @@ int runTui(const TuiOptions& options) {
 
 void addTuiCommand(CLI::App& app) {
     auto options = std::make_shared<TuiOptions>();
-    CLI::App* cmd = app.add_subcommand("tui", "Play in the terminal: the board, the hand and the battle's texts");
+    CLI::App* cmd =
+        app.add_subcommand("tui", "Play in the terminal: the board, the hand and the battle's texts");
     addGameOptions(*cmd, options->game);
     auto* map = cmd->add_option_function<std::string>(
         "--map", [options](const std::string& m) { options->map = m; }, "The map of the battle to start");

@@ -18,15 +18,18 @@ std::optional<PlayTarget> firstBattle() {
     std::optional<PlayTarget> found;
     std::string root;
     for (const Template* t : ResourceLoader::getResourceAll<Template>(ContentStore::kTemplateFolder)) {
-        if (!found && t->component<SceneController>() && !t->isSwitchedOff()) found = PlayTarget{t->name(), {}, {}};
-        if (t->component<BattleFieldController>() && (root.empty() || t->name() == "BattleRoot")) root = t->name();
+        if (!found && t->component<SceneController>() && !t->isSwitchedOff())
+            found = PlayTarget{t->name(), {}, {}};
+        if (t->component<BattleFieldController>() && (root.empty() || t->name() == "BattleRoot"))
+            root = t->name();
     }
     if (!found || root.empty()) return std::nullopt;
     found->stage = root;
     return found;
 }
 
-PlaySession::PlaySession(GameProcess& process, const PlayTarget& target) : process_(process), target_(target) {
+PlaySession::PlaySession(GameProcess& process, const PlayTarget& target)
+    : process_(process), target_(target) {
     enterBattle(engine(), BattleEntry{target.map, target.stage, target.relic});
     SceneController* sc = SceneController::SC();
     if (!sc) throw GameError("the battle did not start: " + target.map + " made no stage");

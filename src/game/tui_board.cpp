@@ -44,7 +44,8 @@ bool isWide(char32_t c) {
 
 std::string rgb(Color c, bool background) {
     auto v = [](float f) { return std::to_string(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
-    return std::string("\x1b[") + (background ? "48" : "38") + ";2;" + v(c.r) + ";" + v(c.g) + ";" + v(c.b) + "m";
+    return std::string("\x1b[") + (background ? "48" : "38") + ";2;" + v(c.r) + ";" + v(c.g) + ";" + v(c.b) +
+           "m";
 }
 const char* const kReset = "\x1b[0m";
 
@@ -103,7 +104,8 @@ Cell pieceCell(NotFloor& piece) {
     if (std::string extra = shown(piece.ExtraValueText()); !extra.empty()) left += "◆" + extra;
     std::string power = shown(piece.PowerText());
     int pad = kCellWidth - displayWidth(left) - displayWidth(power);
-    cell.bottom = pad >= 1 ? left + std::string(static_cast<std::size_t>(pad), ' ') + power : left + " " + power;
+    cell.bottom =
+        pad >= 1 ? left + std::string(static_cast<std::size_t>(pad), ' ') + power : left + " " + power;
     cell.paint = appearanceColour(piece);
     return cell;
 }
@@ -113,8 +115,7 @@ Cell floorCell(Floor* floor, NotFloor* piece) {
     if (piece && !piece->IsThisDestroyed() && !(floor && floor->IsVacant())) {
         cell = pieceCell(*piece);
     } else if (floor) {
-        cell.top = "";
-        cell.bottom = "";
+        cell.top = "    ·";
         cell.paint = appearanceColour(*floor);
     }
     if (floor) {
@@ -142,7 +143,8 @@ void mark(Cell& cell, bool cursor, bool picked) {
 }
 
 // Two lines of cells, each prefixed by the row label.
-void drawRow(const std::vector<Cell>& cells, const std::string& label, bool colours, std::vector<std::string>& out) {
+void drawRow(const std::vector<Cell>& cells, const std::string& label, bool colours,
+             std::vector<std::string>& out) {
     for (int line = 0; line < 2; ++line) {
         std::string s = fitWidth(line == 0 ? label : "", kRowLabel);
         for (const Cell& c : cells) {
@@ -169,7 +171,8 @@ int displayWidth(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = nextCodePoint(text, i);
         if (c == 0x1b) {  // an escape sequence takes no room: skip to its final letter
-            while (i < text.size() && !((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z')))
+            while (i < text.size() &&
+                   !((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z')))
                 ++i;
             if (i < text.size()) ++i;
             continue;

@@ -125,7 +125,8 @@ bool TuiController::takeHints() {
     if (fresh.empty()) return false;
     for (std::string& h : fresh) hints_.push_back(std::move(h));
     if (hints_.size() > kKeptHints)
-        hints_.erase(hints_.begin(), hints_.begin() + static_cast<std::ptrdiff_t>(hints_.size() - kKeptHints));
+        hints_.erase(hints_.begin(),
+                     hints_.begin() + static_cast<std::ptrdiff_t>(hints_.size() - kKeptHints));
     return true;
 }
 

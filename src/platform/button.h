@@ -2,7 +2,8 @@
 // Button: a clickable interface element. A click on its object (through the object's Collider)
 // runs the authored calls of onClick, in order:
 //
-//   {"class": "Button", "onClick": [{"target": "", "class": "BattleFieldController", "operation": "cleanPutEnergy"}]}
+//   {"class": "Button",
+//    "onClick": [{"target": "", "class": "BattleFieldController", "operation": "cleanPutEnergy"}]}
 #include "platform/behaviour.h"
 #include "platform/callback_list.h"
 #include "platform/pointer_input.h"

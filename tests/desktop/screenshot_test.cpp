@@ -1,4 +1,5 @@
-// Runs cardgame-desktop in screenshot mode on the demo scene and looks at the picture.
+// Runs cardgame-desktop in screenshot mode on the dressed first map (tests/fixtures/play) and looks
+// at the picture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ struct ProgramRun {
 ProgramRun runDesktop(const std::string& arguments) {
     const char* source = std::getenv("CARDGAME_SOURCE_DIR");
     std::string command = std::string("'") + CARDGAME_DESKTOP_PROGRAM + "' --content '" +
-                          (source ? source : ".") + "/content' " + arguments + " 2>&1";
+                          (source ? source : ".") + "/tests/fixtures/play' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -67,7 +68,7 @@ bool allBar(const SDL_Surface& s, int x0, int y0, int x1, int y1) {
     return true;
 }
 
-TEST(ScreenshotTest, DemoSceneFillsThePortraitLayoutAndLetterboxesOtherWindows) {
+TEST(ScreenshotTest, TheBattleFillsThePortraitLayoutAndLetterboxesOtherWindows) {
     struct Case {
         const char* window;  // nullptr: the default
         int width, height;
@@ -100,11 +101,49 @@ TEST(ScreenshotTest, DemoSceneFillsThePortraitLayoutAndLetterboxesOtherWindows) 
         EXPECT_EQ(pixel(s, c.layoutX, c.layoutY + c.layoutHeight / 2), kBackground);
 
         // A real picture: many colours (floors, pieces, anti-aliased Chinese text).
+        // (Checked in the layout's own pixels; see BoardHandAndEnergiesCanBeSeen for where.)
         std::set<Uint32> colours;
         for (int y = c.layoutY; y < c.layoutY + c.layoutHeight; y += 3)
             for (int x = c.layoutX; x < c.layoutX + c.layoutWidth; x += 3) colours.insert(pixel(s, x, y));
         EXPECT_GT(colours.size(), 50u);
     }
+}
+
+// Pixels of exactly this colour in the band of rows [y0, y1) of the picture.
+int countColour(const SDL_Surface& s, Uint32 colour, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < s.w; ++x) n += pixel(s, x, y) == colour;
+    return n;
+}
+
+TEST(ScreenshotTest, BoardHandAndEnergiesCanBeSeen) {
+    TempDir dir;
+    std::filesystem::path file = dir / "shot.png";
+    ProgramRun run = runDesktop("--data-dir '" + dir.path().string() + "' --seed 5 --screenshot '" +
+                                file.string() + "' --frames 120");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture = load(file);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    const SDL_Surface& s = *picture;
+    // The camera shows 14 world units over the 960 rows, from y = 10.4 down: row y of the grid is
+    // centred at (10.4 - y) * 960 / 14 pixels, the hand (y = -1.3) at 802, the energies at 895.
+    auto rowCentre = [](float worldY) { return static_cast<int>((10.4f - worldY) * 960 / 14); };
+    constexpr Uint32 kFloor = 0x3E5A4A, kFloorDark = 0x34503F, kKnight = 0x3B6FD8, kSlot = 0x2A3142;
+    int board0 = rowCentre(7.5f), board1 = rowCentre(-0.5f);
+    EXPECT_GT(countColour(s, kFloor, board0, board1) + countColour(s, kFloorDark, board0, board1), 20000)
+        << "the floors";
+    EXPECT_GT(countColour(s, kKnight, rowCentre(0.5f), rowCentre(-0.5f)), 1500) << "the knight on (1, 0)";
+    // The hand: six cards of the player's colours in their slots.
+    int hand0 = rowCentre(-0.8f), hand1 = rowCentre(-1.8f);
+    int cards = 0;
+    for (Uint32 c : {kKnight, Uint32{0x4A90C8}, Uint32{0x7E57C2}, Uint32{0x2E9C8C}})
+        cards += countColour(s, c, hand0, hand1);
+    EXPECT_GT(cards, 6 * 1500) << "the hand";
+    EXPECT_GT(countColour(s, kSlot, hand0, hand1), 0) << "the slots' rims";
+    // The energies: the put energy's yellow and the move energy's blue figures in the footer.
+    EXPECT_GT(countColour(s, 0xFFD166, rowCentre(-2.7f), 960), 30) << "put energy";
+    EXPECT_GT(countColour(s, 0x7FD8FF, rowCentre(-2.7f), 960), 30) << "move energy";
 }
 
 TEST(ScreenshotTest, BadArgumentsAndUnwritableFilesFailWithAMessage) {
@@ -116,6 +155,7 @@ TEST(ScreenshotTest, BadArgumentsAndUnwritableFilesFailWithAMessage) {
     for (const Case& c :
          {Case{"--screenshot x.png --window 12", "WIDTHxHEIGHT"},
           Case{"--screenshot x.png --frames 0", "--frames"}, Case{"--map M1", "--stage"},
+          Case{"--screenshot x.png --map Nowhere --stage BattleRoot", "Nowhere"},
           Case{"--screenshot '" + (dir / "missing" / "shot.png").string() + "'", "cannot write"}}) {
         ProgramRun run = runDesktop("--data-dir '" + dir.path().string() + "' " + c.args);
         EXPECT_NE(run.exitCode, 0) << c.args;

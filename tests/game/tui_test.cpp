@@ -1,0 +1,144 @@
+// The terminal game on the dressed first map (tests/fixtures/play): its picture and its keys,
+// played frame by frame as the terminal loop plays them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "battle/scene_controller.h"
+#include "game/play_session.h"
+#include "game/tui_controller.h"
+#include "support/temp_dir.h"
+
+namespace cg::test {
+namespace {
+
+std::filesystem::path playFixtureDir() {
+    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
+    return std::filesystem::path(root ? root : ".") / "tests/fixtures/play";
+}
+
+TEST(TuiTextTest, WidthsCountChineseAsTwoColumnsAndFitPadsOrCuts) {
+    struct Case {
+        const char* text;
+        int width;
+        int fit;
+        const char* fitted;
+    };
+    for (Case c : {Case{"", 0, 3, "   "}, Case{"abc", 3, 2, "ab"}, Case{"骑士", 4, 6, "骑士  "},
+                   Case{"史莱姆王", 8, 5, "史莱 "}, Case{"★2×3", 4, 4, "★2×3"},
+                   Case{"\x1b[97m骑", 2, 2, "\x1b[97m骑"}, Case{"\xff\xfe", 2, 1, "\xff"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(displayWidth(c.text), c.width);
+        EXPECT_EQ(fitWidth(c.text, c.fit), c.fitted);
+    }
+}
+
+class TuiTest : public ::testing::Test {
+  protected:
+    TuiTest() {
+        GameOptions options;
+        options.contentDirectories = {playFixtureDir()};
+        options.dataDirectory = data.path();
+        options.seed = 3;
+        options.fast = true;
+        process = std::make_unique<GameProcess>(options);
+        std::optional<PlayTarget> first = firstBattle();
+        EXPECT_TRUE(first);
+        session = std::make_unique<PlaySession>(*process,
+                                                first.value_or(PlayTarget{"Map_First", "BattleRoot", {}}));
+        tui = std::make_unique<TuiController>(*session);
+        run(200);
+    }
+    // Frames as the terminal loop runs them: the next pointer step, a frame, the new hints.
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            session->beforeFrame();
+            process->engine().tick();
+            tui->takeHints();
+        }
+    }
+    void keys(const std::string& letters) {
+        for (char c : letters) tui->handleKey(c == '\n' ? TuiKey::Enter : TuiKey::Other, c);
+        run(200);
+    }
+    std::string picture() const {
+        std::string all;
+        for (const std::string& line : tui->draw(false).lines) all += line + "\n";
+        return all;
+    }
+    // The two lines of the cell's row, from the plain picture.
+    std::string row(int y) const {
+        std::vector<std::string> lines = tui->draw(false).lines;
+        int top = 3 + 2 * (SceneController::SC()->yRow - 1 - y);
+        return lines.at(static_cast<std::size_t>(top)) + "\n" + lines.at(static_cast<std::size_t>(top + 1));
+    }
+
+    TempDir data;
+    std::unique_ptr<GameProcess> process;
+    std::unique_ptr<PlaySession> session;
+    std::unique_ptr<TuiController> tui;
+};
+
+TEST_F(TuiTest, ThePictureShowsTheBoardTheHandAndTheDisplayTexts) {
+    EXPECT_EQ(firstBattle()->map, "Map_First");
+    std::string p = picture();
+    for (const char* shown :
+         {"林间小路", "生命 ♥3", "波次 0/3", "铜币 0", "放置力 2", "移动力 3", "[结束回合 +10]", "手 "})
+        EXPECT_NE(p.find(shown), std::string::npos) << shown << "\n" << p;
+    // The bottom row: the cursor on the empty floor (0, 0), the level-2 knight with its star and power.
+    EXPECT_EQ(row(0).substr(0, 29), " 0 [    ·     ] 骑士        \n   [          ] +★2      5 ");
+    // The slime is marked as an enemy; the hand holds six cards.
+    EXPECT_NE(row(6).find("史莱姆"), std::string::npos);
+    EXPECT_NE(row(6).find("!"), std::string::npos);
+    std::vector<std::string> lines = tui->draw(false).lines;
+    auto hand =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("手 ", 0) == 0; });
+    ASSERT_NE(hand, lines.end());
+    EXPECT_EQ(std::count(hand[1].begin(), hand[1].end(), '+'), 6) << hand[1];
+    // With colours the cells are painted in their appearance colours.
+    std::string coloured;
+    for (const std::string& line : tui->draw(true).lines) coloured += line;
+    EXPECT_NE(coloured.find("\x1b[48;2;"), std::string::npos);
+}
+
+TEST_F(TuiTest, KeysPutAMoveAndGiveUpTheTurn) {
+    // Enter on the empty floor puts the card of column 0 there and costs one put energy.
+    keys("\n");
+    EXPECT_EQ(row(0).find("·"), std::string::npos) << row(0);
+    EXPECT_NE(picture().find("放置力 1"), std::string::npos) << picture();
+
+    // m on the knight, two cells up and Enter: a move by drag, paid in move energy.
+    keys("lm");
+    EXPECT_NE(row(0).find("<"), std::string::npos) << "the chosen piece is marked";
+    keys("kk\n");
+    EXPECT_NE(row(2).find("骑士"), std::string::npos) << picture();
+    EXPECT_EQ(row(0).find("骑士"), std::string::npos) << picture();
+
+    // g gives up the rest of the turn: one put energy left is worth five copper.
+    int turn = SceneController::SC()->turnCount;
+    keys("g");
+    EXPECT_EQ(SceneController::SC()->turnCount, turn + 1);
+    EXPECT_NE(picture().find("铜币 5"), std::string::npos) << picture();
+}
+
+TEST_F(TuiTest, ARefusedMoveShowsItsHintAndTheCursorStaysOnTheBoard) {
+    // The rock cannot be moved: the refusal comes back as a hint line.
+    keys("kkkllm");  // (2, 3)
+    keys("j\n");
+    ASSERT_FALSE(tui->hints().empty()) << picture();
+    EXPECT_NE(picture().find("提示: " + tui->hints().back()), std::string::npos);
+    // The cursor stops at the edges, and down from the bottom row reaches the hand and back.
+    keys("jjjjjjjjhhhhhh");
+    EXPECT_TRUE(tui->marks().inHand);
+    EXPECT_EQ(tui->marks().slot, 0);
+    keys("k");
+    EXPECT_FALSE(tui->marks().inHand);
+    EXPECT_EQ(tui->marks().cell, (Vec2i{0, 0}));
+    // q quits.
+    EXPECT_FALSE(tui->handleKey(TuiKey::Other, 'q'));
+}
+
+}  // namespace
+}  // namespace cg::test
