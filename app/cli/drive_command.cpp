@@ -16,22 +16,27 @@ void addDriveCommand(CLI::App& app) {
     auto options = std::make_shared<GameOptions>();
     CLI::App* cmd = app.add_subcommand("drive",
                                        "Play the game headless: one JSON request per line on standard "
-                                       "input, one JSON answer per line on standard output");
+                                       "input, one JSON answer per line on standard output (docs/DRIVER.md)");
     addGameOptions(*cmd, *options);
     cmd->callback([options] {
         log::setConsoleLevel(log::Level::Error);
-        try {
-            GameProcess process(*options);
-            DriveSession session(process);
-            std::string line;
-            while (!session.quitRequested() && std::getline(std::cin, line)) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (line.find_first_not_of(" \t") == std::string::npos) continue;
-                std::cout << session.handleLine(line) << '\n' << std::flush;
+        std::unique_ptr<GameProcess> process;
+        {
+            log::LogCapture loading;  // content problems are logged as they are found
+            try {
+                process = std::make_unique<GameProcess>(*options);
+            } catch (const GameError& e) {
+                if (!loading.contains(log::Level::Error, e.what()))
+                    std::cerr << "error: " << e.what() << '\n';
+                throw CLI::RuntimeError(1);
             }
-        } catch (const GameError& e) {
-            std::cerr << "error: " << e.what() << '\n';
-            throw CLI::RuntimeError(1);
+        }
+        DriveSession session(*process);
+        std::string line;
+        while (!session.quitRequested() && std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            std::cout << session.handleLine(line) << '\n' << std::flush;
         }
     });
 }

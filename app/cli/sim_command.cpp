@@ -56,11 +56,20 @@ void runSim(const SimArguments& args) {
     }
     options.seed = args.sim.seed;
     options.fast = true;
-    GameProcess process(options);
+    std::unique_ptr<GameProcess> process;
+    {
+        log::LogCapture loading;  // content problems are logged as they are found
+        try {
+            process = std::make_unique<GameProcess>(options);
+        } catch (const GameError& e) {
+            if (!loading.contains(log::Level::Error, e.what())) std::cerr << "error: " << e.what() << '\n';
+            throw CLI::RuntimeError(1);
+        }
+    }
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
-    BattleSim(process, sim).playAll(std::cout);
+    BattleSim(*process, sim).playAll(std::cout);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "abilities/ability/buff.h"
 #include "abilities/ability/effection.h"
 #include "abilities/configurable_classes.h"
+#include "abilities/predicate_classes.h"
 #include "abilities/values/change_int_value_strategy.h"
 #include "abilities/values/get_belong_to_field_value.h"
 #include "abilities/values/get_object_field_value.h"
@@ -30,7 +31,7 @@ void registerAbilitiesClasses(ClassRegistry& registry) {
     registry.add(LevelUpStrategy_NotFloor::staticClass());
     registry.add(ObjectEstimater::staticClass());
 
-    // Conditions, filters and goal getters.
+    // Conditions, filters and goal getters; the configurable abilities and authored listeners.
     registerPredicateClasses(registry);
     registerConfigurableClasses(registry);
 }

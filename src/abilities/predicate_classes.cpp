@@ -66,10 +66,13 @@
 #include "abilities/goals/goal_getter.h"
 #include "abilities/goals/goal_getter_get_by_directions.h"
 #include "abilities/goals/nature_down_pass_event_goal_getter.h"
+#include "abilities/item_strategy_conditions.h"
 
 namespace cg {
 
 void registerPredicateClasses(ClassRegistry& registry) {
+    // The item strategies judge their authored filter and conditions through these classes.
+    installItemStrategyConditions();
     registry.add(CommonCondition::staticClass());
     registry.add(Condition::staticClass());
     registry.add(Condition_RandomValue::staticClass());

@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/player_hinter.h"
 #include "battle/scene_controller.h"
 #include "game/battle_driver.h"
+#include "game/battle_state.h"
 #include "game/game_process.h"
 #include "game/sim_actions.h"
+#include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -44,6 +47,14 @@ const SimAction& choose(const std::vector<SimAction>& actions, SimPolicy policy,
     return *top[static_cast<std::size_t>(random.range(static_cast<int>(top.size())))];
 }
 
+// The battle's state without the clock: what an action may change.
+json boardOf(Engine& engine) {
+    json state = battleState(engine);
+    state.erase("frame");
+    state.erase("time");
+    return state;
+}
+
 }  // namespace
 
 nlohmann::ordered_json SimBattle::toJson() const {
@@ -75,19 +86,23 @@ void BattleSim::playTurns(SimBattle& battle) {
     Random random(battle.seed);
     int actionsThisTurn = 0;
     int lastTurn = driver.battle().turnCount;
+    // Actions that changed nothing this turn (the game turned them down): not tried again.
+    std::set<std::string> fruitless;
     while (true) {
         SceneController& sc = driver.battle();
         if (sc.battlePhase != BattlePhases::Continue || sc.turnCount >= options_.maxTurns) break;
         if (sc.turnCount != lastTurn) {
             lastTurn = sc.turnCount;
             actionsThisTurn = 0;
+            fruitless.clear();
         }
         std::vector<SimAction> actions;
         if (actionsThisTurn < kMaxActionsPerTurn)
-            actions = legalActions(sc);
-        else
-            actions.push_back(SimAction{});
-        const SimAction& action = choose(actions, options_.policy, random);
+            for (const SimAction& a : legalActions(sc))
+                if (!fruitless.count(a.request().dump())) actions.push_back(a);
+        if (actions.empty()) actions.push_back(SimAction{});
+        const SimAction action = choose(actions, options_.policy, random);
+        json before = boardOf(process_.engine());
         perform(driver, action);
         ++battle.actions;
         ++actionsThisTurn;
@@ -96,8 +111,12 @@ void BattleSim::playTurns(SimBattle& battle) {
                             std::to_string(BattleDriver::kSettleFrames) + " frames after " +
                             action.request().dump());
         PlayerHinter::takeShownHints();
-        if (action.kind == SimAction::Kind::NextTurn && driver.battle().turnCount == lastTurn)
-            throw GameError("the next-turn button did not change the turn");
+        if (action.kind == SimAction::Kind::NextTurn) {
+            if (driver.battle().turnCount == lastTurn)
+                throw GameError("the next-turn button did not change the turn");
+        } else if (boardOf(process_.engine()) == before) {
+            fruitless.insert(action.request().dump());
+        }
     }
 }
 

@@ -10,14 +10,17 @@
 namespace cg {
 namespace {
 
-// The greedy value of a card or piece arriving on the cell: striking an enemy it can beat is
-// worth most, an enemy it cannot beat least; an empty cell is worth a little more near the top,
-// where enemies come from.
-int arrivalScore(SceneController& sc, const NotFloor& who, Vec2i cell) {
+// The greedy value of a card or piece arriving on the cell. What a touch does comes from the
+// pieces' abilities, so striking an enemy is worth most for a piece that has abilities and can
+// beat it, and little otherwise; an empty cell is worth a little more near the top, where enemies
+// come from.
+int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
     NotFloor* occupant = sc.getNotFloor(cell);
     if (!occupant) return 2 + cell.y;
-    if (occupant->IsEnemy())
-        return who.Power() >= occupant->Power() ? 20 + who.Power() - occupant->Power() : -5;
+    if (occupant->IsEnemy()) {
+        bool canStrike = !who.Abilities().empty() && who.Power() >= occupant->Power();
+        return canStrike ? 20 + who.Power() - occupant->Power() : -5;
+    }
     return 1;
 }
 

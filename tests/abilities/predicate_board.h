@@ -1,6 +1,6 @@
 #pragma once
-// A battle on the empty 6 x 8 fixture stage for the predicate and goal getter tests, with helpers
-// that place pieces, build predicates in code and name the objects of a result.
+// A battle on a fixture stage (the empty 6 x 8 one unless told) for the predicate and goal getter tests, with
+// helpers that place pieces, build predicates in code and name the objects of a result.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@ namespace cg::test {
 
 class PredicateBoardTest : public BattleSceneTest {
   protected:
-    PredicateBoardTest() {
-        startBattle("Stage_Full");
+    explicit PredicateBoardTest(const std::string& stage = "Stage_Full") {
+        startBattle(stage);
         sc().RandomValueGenerator().reseed(11);
     }
 

@@ -8,6 +8,7 @@
 #include "core/battle_durations.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
+#include "platform/log.h"
 
 namespace cg::test {
 namespace {
@@ -89,6 +90,9 @@ TEST_F(DriveScenarioTest, EntersAndStartsTheBattle) {
     EXPECT_EQ(s["willDraw"].size() + s["hand"].size(), 6u);
     EXPECT_TRUE(s["discarded"].empty());
 
+    EXPECT_EQ(ok(R"({"cmd":"key","key":"Escape"})")["settled"], true);  // the pause panel; no battle change
+    EXPECT_EQ(state()["grid"], s["grid"]);
+
     // Entered without starting: the battle waits before its first turn.
     ok(R"({"cmd":"battle","map":"Map_Drive","stage":"BattleRoot_Drive","start":false})");
     EXPECT_EQ(state()["turn"], -1);
@@ -112,6 +116,56 @@ TEST_F(DriveScenarioTest, APutByFloorClickPaysAndTheTurnEndsWhenEnergyRunsOut) {
     EXPECT_EQ(s["turn"], 1);
     EXPECT_EQ(s["putEnergy"], 2);
     EXPECT_FALSE(s["hand"][0].is_null());  // refilled at the turn change
+}
+
+TEST_F(DriveScenarioTest, GesturesReachPiecesAndCardsThroughThePointer) {
+    log::LogCapture logs;
+    ok(kEnter);
+    std::string first = state()["hand"][0]["name"];
+    ok(R"({"cmd":"put","x":0,"y":1})");
+    ok(R"({"cmd":"move","from":[0,1],"to":[1,1]})");
+    json s = state();
+    ASSERT_EQ(s["grid"].size(), 1u);
+    EXPECT_EQ(s["grid"][0]["name"], first);
+    EXPECT_EQ(s["grid"][0]["x"], 1);
+    EXPECT_EQ(s["moveEnergy"], 2);  // one column
+
+    struct Case {
+        const char* line;
+        std::vector<std::string> hints;
+    };
+    for (const Case& c : {
+             // Drag-putting is not allowed on this stage.
+             Case{R"({"cmd":"put_drag","slot":1,"x":1,"y":0})", {"通常不能拖动放置,请直接点击场上格子放置"}},
+             // Dropped on its own floor: the piece snaps back, nothing is paid.
+             Case{R"({"cmd":"move","from":[1,1],"to":[1,1]})", {}},
+             // Raw events: dragged half-way, then onto the floor that takes nothing.
+             Case{
+                 R"({"cmd":"pointer","events":[{"type":"press","x":1,"y":1},{"type":"move","x":1.5,"y":1.2},)"
+                 R"({"type":"move","x":2.4,"y":1.4},{"type":"release","x":2.4,"y":1.4}]})",
+                 {"不能移动到此地板上"}},
+             // A click on the piece announces the click and changes nothing else.
+             Case{R"({"cmd":"click","x":1,"y":1})", {}},
+         }) {
+        json answer = ok(c.line);
+        EXPECT_EQ(answer["hints"], json(c.hints)) << c.line;
+        json now = state();
+        EXPECT_EQ(now["grid"], s["grid"]) << c.line;
+        EXPECT_EQ(now["hand"], s["hand"]) << c.line;
+        EXPECT_EQ(now["moveEnergy"], 2) << c.line;
+        EXPECT_EQ(now["putEnergy"], 1) << c.line;
+    }
+    EXPECT_TRUE(logs.contains(log::Level::Info, "玩家点击放置"));
+
+    ok(R"({"cmd":"next_turn"})");
+    json enemy;
+    json turned = state();
+    for (const json& piece : turned["grid"])
+        if (piece["camp"] == "Enemy") enemy = piece;
+    ASSERT_FALSE(enemy.is_null());
+    json refused =
+        ok(R"({"cmd":"move","from":[)" + enemy["x"].dump() + "," + enemy["y"].dump() + R"(],"to":[0,0]})");
+    EXPECT_EQ(refused["hints"], json::array({"你还不能移动敌人"}));
 }
 
 TEST_F(DriveScenarioTest, GivingUpTheTurnPaysTheRestInCopper) {

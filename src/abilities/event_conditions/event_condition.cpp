@@ -1,7 +1,10 @@
 #include "abilities/event_conditions/event_condition.h"
 
+#include "abilities/ability/ability.h"
+#include "abilities/ability/effection.h"
 #include "platform/error.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 
 namespace cg {
 
@@ -9,6 +12,10 @@ CG_DEFINE_CLASS(EventCondition)
 
 std::string EventCondition::nameForLog() const {
     return prefabName.empty() ? std::string(className()) : prefabName;
+}
+
+void EventCondition::warnWrongRecord() const {
+    Effection::warnEventDataIsNull(nameForLog());
 }
 
 bool EventCondition::isAllOK(const EventConditionList& conditions, Entity* belongTo, EventData* eventData) {

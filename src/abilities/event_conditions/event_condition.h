@@ -9,7 +9,6 @@
 #include "core/entity.h"
 #include "core/registry/data_asset.h"
 #include "events/event_data.h"
-#include "platform/log.h"
 
 namespace cg {
 
@@ -32,12 +31,14 @@ class EventCondition : public DataAsset {
     template <typename T>
     T* transClass(EventData* eventData) const {
         T* record = dynamic_cast<T*>(eventData);
-        if (!record) log::warn("{}    EventDataisNull", nameForLog());
+        if (!record) warnWrongRecord();
         return record;
     }
 
     // The asset's name, or its class name for one made in code.
     std::string nameForLog() const;
+    // Logs "<name>    EventDataisNull" as a warning.
+    void warnWrongRecord() const;
 
     static void describe(ClassBuilder<EventCondition>&) {}
 };

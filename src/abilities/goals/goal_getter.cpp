@@ -1,7 +1,8 @@
 #include "abilities/goals/goal_getter.h"
 
+#include "abilities/ability/ability.h"
+#include "abilities/ability/effection.h"
 #include "platform/error.h"
-#include "platform/log.h"
 
 namespace cg {
 
@@ -32,7 +33,7 @@ std::string GoalGetter::nameForLog() const {
 }
 
 void GoalGetter::warnWrongRecord() const {
-    log::warn("{}    EventDataisNull", nameForLog());
+    Effection::warnEventDataIsNull(nameForLog());
 }
 
 GridObjectList GoalGetter::getGoal(Entity* belongTo, EventData* eventData) const {

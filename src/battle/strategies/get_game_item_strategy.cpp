@@ -8,7 +8,9 @@ CG_DEFINE_CLASS(GetGameItemStrategy)
 
 void GetGameItemStrategy::describe(ClassBuilder<GetGameItemStrategy>& c) {
     c.field("condition_Count", &GetGameItemStrategy::condition_Count)
-        .field("isSaveData", &GetGameItemStrategy::isSaveData);
+        .field("dataFilter", &GetGameItemStrategy::dataFilter)
+        .field("isSaveData", &GetGameItemStrategy::isSaveData)
+        .field("filtConditions", &GetGameItemStrategy::filtConditions);
 }
 
 const std::vector<GameItem>& GetGameItemStrategy::get() {

@@ -3,9 +3,11 @@
 // (cards, enemies, neutral pieces, relics, groups of those). updateResult() lets the kind fill a
 // fresh list, then keeps what the type filter and the conditions pass.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "battle/strategies/game_item.h"
+#include "platform/asset.h"
 #include "platform/behaviour.h"
 
 namespace cg {
@@ -14,10 +16,14 @@ class GetGameItemStrategy : public Behaviour {
     CG_CLASS(GetGameItemStrategy, Behaviour)
   public:
     int condition_Count = 99999;
+    // The type filter (a Filter) and the conditions (Conditions) every item must meet; the
+    // abilities layer, which knows those classes, judges them through itemPasses.
+    std::shared_ptr<Asset> dataFilter;
     bool isSaveData = false;
+    std::vector<std::shared_ptr<Asset>> filtConditions;
 
-    // The type filter and the conditions every item must meet; they come with the conditions of
-    // the abilities. Unset: every item passes.
+    // Whether an item passes dataFilter and filtConditions; set by the abilities layer. Unset:
+    // every item passes.
     static inline std::function<bool(const GetGameItemStrategy&, const GameItem&)> itemPasses;
 
     // The last result (reused when isSaveData and one exists), a fresh one, or a refresh.
