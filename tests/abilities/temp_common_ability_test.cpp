@@ -12,6 +12,8 @@
 #include "configurable_probes.h"
 #include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
+#include "platform/scene.h"
+#include "platform/sound_player.h"
 
 namespace cg::test {
 namespace {
@@ -162,7 +164,13 @@ TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     AbilityPresentation::createFlyUI = [&](const Template& prefab, Vec2, Ability& from) {
         flown.push_back(prefab.name() + " from " + from.gameObject().name());
     };
+    auto& effects = bc().gameObject().createChild("SoundEffect").addBehaviour<SoundPlayer>();
+    setField(bc(), "soundEffect", Value(&effects));
     TempCommonAbility& a = tca(knight, "TCA_ZeroGoalActs");
+    SoundPlayer::takePlayed();
+    Scene& scene = *a.gameObject().scene();
+    const auto pings = [&] { return scene.findBehaviours<SoundPlayer>(true).size(); };
+    const std::size_t players = pings();
     const auto flotages = [&] { return bc().gameObject().getBehavioursInChildren<Flotage>(true).size(); };
     const std::size_t before = flotages();
     bureau();
@@ -170,8 +178,12 @@ TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     EXPECT_TRUE(RecordingEffect::runs[0].goals.empty());
     EXPECT_EQ(flown, Names{"Flotage_Middle from " + name(a)});
     EXPECT_EQ(flotages(), before + 1);
-    EXPECT_EQ(knight.UseTimes(), 4);  // the owner's use
-    EXPECT_EQ(a.UseTimes(), 2);       // 3 + (-1)
+    Names played;
+    for (const SoundPlayer::Played& p : SoundPlayer::takePlayed()) played.push_back(p.clip);
+    EXPECT_EQ(played, (Names{"ding", "ping"}));  // the battle root's effect, then the copied player
+    EXPECT_EQ(pings(), players);                 // the copy went when its clip ended
+    EXPECT_EQ(knight.UseTimes(), 4);             // the owner's use
+    EXPECT_EQ(a.UseTimes(), 2);                  // 3 + (-1)
     Weak<TempCommonAbility> alive(a);
     bureau(2);
     settle();
