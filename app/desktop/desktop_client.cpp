@@ -79,9 +79,17 @@ class Client {
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
             if (!window_) throw GameError(std::string("cannot open the window: ") + SDL_GetError());
             SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-            renderer_.reset(
-                SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            // The software renderer unless asked otherwise: a frame of the portrait layout takes a
+            // few milliseconds, and the GL stack of an accelerated renderer (with a software GL,
+            // LLVM) would more than double the process's memory.
+            if (options.accelerated)
+                renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer_) {
+                // The window's own framebuffer, not one kept in a GL texture.
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            }
         }
         if (!renderer_) throw GameError(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_RendererInfo info;

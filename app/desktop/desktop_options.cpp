@@ -46,6 +46,9 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& options) {
     app.add_option_function<std::string>(
         "--font", [&options](const std::string& file) { options.font = file; },
         "The font file for the texts (default: the CJK font fontconfig finds, WenQuanYi Micro Hei)");
+    app.add_flag(
+        "--accelerated", options.accelerated,
+        "Draw the window through the GPU (default: the software renderer, which needs far less memory)");
 }
 
 }  // namespace cg::desktop

@@ -20,6 +20,7 @@ struct DesktopOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::filesystem::path> font;  // the font file; found through fontconfig when empty
+    bool accelerated = false;                   // the window through the GPU instead of the software renderer
 };
 
 void addDesktopOptions(CLI::App& app, DesktopOptions& options);

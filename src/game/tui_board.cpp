@@ -36,6 +36,13 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Past the rest of an escape sequence whose ESC was just read: up to and including its final letter.
+void skipEscape(std::string_view text, std::size_t& i) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    while (i < text.size() && !letter(text[i])) ++i;
+    if (i < text.size()) ++i;
+}
+
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
@@ -170,11 +177,8 @@ int displayWidth(std::string_view text) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = nextCodePoint(text, i);
-        if (c == 0x1b) {  // an escape sequence takes no room: skip to its final letter
-            while (i < text.size() &&
-                   !((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z')))
-                ++i;
-            if (i < text.size()) ++i;
+        if (c == 0x1b) {  // an escape sequence takes no room
+            skipEscape(text, i);
             continue;
         }
         width += isWide(c) ? 2 : 1;
@@ -188,6 +192,11 @@ std::string fitWidth(std::string_view text, int columns) {
     for (std::size_t i = 0; i < text.size();) {
         std::size_t start = i;
         char32_t c = nextCodePoint(text, i);
+        if (c == 0x1b) {  // an escape sequence is kept whole and takes no room
+            skipEscape(text, i);
+            out.append(text.substr(start, i - start));
+            continue;
+        }
         int w = isWide(c) ? 2 : 1;
         if (width + w > columns) break;
         out.append(text.substr(start, i - start));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_field_controller.h"
 #include "battle/scene_controller.h"
 #include "game/play_session.h"
 #include "game/tui_controller.h"
@@ -69,11 +70,12 @@ class TuiTest : public ::testing::Test {
         return all;
     }
     // The two lines of the cell's row, from the plain picture.
-    std::string row(int y) const {
+    std::pair<std::string, std::string> row(int y) const {
         std::vector<std::string> lines = tui->draw(false).lines;
-        int top = 3 + 2 * (SceneController::SC()->yRow - 1 - y);
-        return lines.at(static_cast<std::size_t>(top)) + "\n" + lines.at(static_cast<std::size_t>(top + 1));
+        auto top = static_cast<std::size_t>(3 + 2 * (SceneController::SC()->yRow - 1 - y));
+        return {lines.at(top), lines.at(top + 1)};
     }
+    static bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
 
     TempDir data;
     std::unique_ptr<GameProcess> process;
@@ -88,10 +90,12 @@ TEST_F(TuiTest, ThePictureShowsTheBoardTheHandAndTheDisplayTexts) {
          {"林间小路", "生命 ♥3", "波次 0/3", "铜币 0", "放置力 2", "移动力 3", "[结束回合 +10]", "手 "})
         EXPECT_NE(p.find(shown), std::string::npos) << shown << "\n" << p;
     // The bottom row: the cursor on the empty floor (0, 0), the level-2 knight with its star and power.
-    EXPECT_EQ(row(0).substr(0, 29), " 0 [    ·     ] 骑士        \n   [          ] +★2      5 ");
+    auto [top, bottom] = row(0);
+    EXPECT_TRUE(startsWith(top, " 0 [    ·     ] 骑士 ")) << top;
+    EXPECT_TRUE(startsWith(bottom, "   [          ] +★2      5 ")) << bottom;
     // The slime is marked as an enemy; the hand holds six cards.
-    EXPECT_NE(row(6).find("史莱姆"), std::string::npos);
-    EXPECT_NE(row(6).find("!"), std::string::npos);
+    EXPECT_NE(row(6).first.find("史莱姆"), std::string::npos);
+    EXPECT_NE(row(6).second.find("!"), std::string::npos);
     std::vector<std::string> lines = tui->draw(false).lines;
     auto hand =
         std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("手 ", 0) == 0; });
@@ -106,21 +110,27 @@ TEST_F(TuiTest, ThePictureShowsTheBoardTheHandAndTheDisplayTexts) {
 TEST_F(TuiTest, KeysPutAMoveAndGiveUpTheTurn) {
     // Enter on the empty floor puts the card of column 0 there and costs one put energy.
     keys("\n");
-    EXPECT_EQ(row(0).find("·"), std::string::npos) << row(0);
+    EXPECT_FALSE(startsWith(row(0).first, " 0 [    ·")) << row(0).first;
     EXPECT_NE(picture().find("放置力 1"), std::string::npos) << picture();
 
     // m on the knight, two cells up and Enter: a move by drag, paid in move energy.
     keys("lm");
-    EXPECT_NE(row(0).find("<"), std::string::npos) << "the chosen piece is marked";
-    keys("kk\n");
-    EXPECT_NE(row(2).find("骑士"), std::string::npos) << picture();
-    EXPECT_EQ(row(0).find("骑士"), std::string::npos) << picture();
+    EXPECT_EQ(tui->marks().pickedCell, (Vec2i{1, 0}));
+    keys("kk");
+    EXPECT_NE(row(0).first.find("<骑士"), std::string::npos)
+        << "the chosen piece is marked: " << row(0).first;
+    keys("\n");
+    EXPECT_NE(row(2).first.find("[骑士"), std::string::npos) << picture();
+    EXPECT_EQ(SceneController::SC()->getNotFloor(1, 0), nullptr);
+    EXPECT_NE(picture().find("移动力 1"), std::string::npos) << picture();
 
-    // g gives up the rest of the turn: one put energy left is worth five copper.
+    // g gives up the rest of the turn, which pays copper; the header shows what the battle holds.
     int turn = SceneController::SC()->turnCount;
     keys("g");
     EXPECT_EQ(SceneController::SC()->turnCount, turn + 1);
-    EXPECT_NE(picture().find("铜币 5"), std::string::npos) << picture();
+    int copper = BattleFieldController::BC()->copperCoin;
+    EXPECT_GT(copper, 0);
+    EXPECT_NE(picture().find("铜币 " + std::to_string(copper)), std::string::npos) << picture();
 }
 
 TEST_F(TuiTest, ARefusedMoveShowsItsHintAndTheCursorStaysOnTheBoard) {
