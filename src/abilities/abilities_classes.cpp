@@ -11,7 +11,6 @@
 #include "abilities/values/get_object_field_value.h"
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
-#include "abilities/predicate_classes.h"
 
 namespace cg {
 

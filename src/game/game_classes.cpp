@@ -2,6 +2,7 @@
 
 #include "abilities/abilities_classes.h"
 #include "battle/battle_classes.h"
+#include "catalogue/catalogue_classes.h"
 #include "core/core_classes.h"
 
 namespace cg {
@@ -13,6 +14,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCoreClasses(registry);
     registerBattleClasses(registry);
     registerAbilitiesClasses(registry);
+    registerCatalogueClasses(registry);
 }
 
 }  // namespace cg

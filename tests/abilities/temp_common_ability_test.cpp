@@ -223,6 +223,17 @@ TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
     EXPECT_EQ(a.UseTimes(), 3);
 }
 
+TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthoringError) {
+    NotFloor& knight = place("Knight", 0, 0);
+    log::LogCapture log;
+    TempCommonAbility& a = tca(knight, "TCA_BadField");  // the first frame logs it and goes on
+    EXPECT_TRUE(log.contains(log::Level::Error, "noSuchField"));
+    GridObjectList goals;
+    EXPECT_THROW(a.beforeEffect(nullptr, goals), GameError);
+    bureau();
+    EXPECT_EQ(runCount(), 0u);
+}
+
 TEST_F(TempCommonAbilityTest, ACalculateKeyRunsTheSynchronousFormAtOnce) {
     NotFloor& knight = place("Knight", 0, 0);
     tca(knight, "TCA_MoveCost");
@@ -235,16 +246,16 @@ TEST_F(TempCommonAbilityTest, ACalculateKeyRunsTheSynchronousFormAtOnce) {
     EXPECT_EQ(RecordingEffect::runs[0].goals, Names{name(knight)});
 }
 
-TEST_F(TempCommonAbilityTest, AnAbilityWithAHaloActsForTheHalosOwner) {
+TEST_F(TempCommonAbilityTest, AnAbilityGrantedByAHaloActsForTheHalosOwner) {
     NotFloor& knight = place("Knight", 0, 0);
     NotFloor& slime = place("Slime", 1, 0);
-    auto& halo = grant<ProbeAbility>(slime, "Probe");
-    TempCommonAbility& a = tca(knight, "TCA_Plain");
-    a.setHalo(&halo);
+    ListedGoals::targets = {&knight};
+    grant(slime, "Buff_TCA");
+    settle();
     bureau();
     ASSERT_EQ(runCount(), 1u);
     EXPECT_EQ(RecordingEffect::runs[0].belongTo, name(slime));
-    EXPECT_EQ(RecordingEffect::runs[0].goals, Names{name(knight)});  // goals stay the owner's
+    EXPECT_EQ(RecordingEffect::runs[0].goals, Names{name(knight)});  // the goals stay the owner's
 }
 
 TEST_F(TempCommonAbilityTest, ARestoredAbilityResumesItsCountDown) {

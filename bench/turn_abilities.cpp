@@ -1,0 +1,112 @@
+// One whole turn change on a full 6 x 8 board where every piece carries an Attack, with every
+// animation duration 0, the pieces' hit flashes included (compare bench_turn, the same turn
+// change without abilities). The board is filled, and refilled from the top, with archers
+// (Player, attack up) and raiders (Enemy, attack down), so every turn end has real attacks,
+// deaths and refills.
+//   Fighting:              the attack only.
+//   FightingConfigurable:  also a configurable ability on every piece, reacting to the turn end
+//                          with a condition (on the battlefield), a goal getter (left and right
+//                          neighbours) and an effect (a count of its goals).
+//   NoGoalsConfigurable:   archers only, with both abilities: every attack searches and finds
+//                          nothing (the cost of the reactions themselves).
+// Content: tests/fixtures/battle and bench/turn_abilities_content (CARDGAME_SOURCE_DIR, else the
+// working directory, is the source root).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "abilities/ability/effection.h"
+#include "battle/battle_field_controller.h"
+#include "battle/scene_controller.h"
+#include "battle/waves/persistent_create_not_floor_strategy_list.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "game/game_classes.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace cg {
+
+// Counts the goals it is given.
+class BenchCountEffect : public Effection {
+    CG_CLASS(BenchCountEffect, Effection)
+  public:
+    static inline std::int64_t goals = 0;
+    Task effct(Weak<Entity>, Goals targets, Weak<EventData>) override {
+        goals += static_cast<std::int64_t>(targets.size());
+
+        co_return;
+    }
+};
+CG_DEFINE_CLASS(BenchCountEffect)
+
+}  // namespace cg
+
+namespace {
+using namespace cg;
+
+void turnChange(benchmark::State& state, const char* stage) {
+    log::setConsoleLevel(log::Level::Error);
+    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
+    const std::filesystem::path source(root ? root : ".");
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    classes.add(BenchCountEffect::staticClass());
+    Engine engine;
+    ResourceLoader::initialize(classes,
+                               {source / "tests/fixtures/battle", source / "bench/turn_abilities_content"});
+    PersistentCreateNotFloorStrategyList::resetLimitCounts();
+    GameController::setFillTime(0);
+    GameController::setAttackTime(0);
+    GameController::setPutCardTime(0);
+    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
+    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning(stage);
+    const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
+    if (!BattleFieldController::SelectMap || !battleRoot) {
+        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
+        ResourceLoader::shutdown();
+        return;
+    }
+    battleRoot->instantiate(engine.activeScene());
+    engine.runUntilIdle(100);
+    SceneController* sc = SceneController::SC();
+    sc->gameStart();
+    engine.runUntilIdle(1000);
+    std::int64_t frames = 0;
+    BenchCountEffect::goals = 0;
+    for (auto _ : state) {
+        std::uint64_t before = engine.frameCount();
+        sc->letNextTurn();
+        engine.runUntilIdle(1000);
+        frames += static_cast<std::int64_t>(engine.frameCount() - before);
+    }
+    state.counters["frames/turn"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["turns/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pieces"] = sc->NotFloorCount();
+    state.counters["effectGoals/turn"] =
+        benchmark::Counter(static_cast<double>(BenchCountEffect::goals), benchmark::Counter::kAvgIterations);
+    for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
+    BattleFieldController::SelectMap = nullptr;
+    ResourceLoader::shutdown();
+}
+
+void TurnChangeEveryPieceAttacks_Fighting(benchmark::State& state) {
+    turnChange(state, "Bench_Stage_Fighting");
+}
+void TurnChangeEveryPieceAttacks_FightingConfigurable(benchmark::State& state) {
+    turnChange(state, "Bench_Stage_FightingConfigurable");
+}
+void TurnChangeEveryPieceAttacks_NoGoalsConfigurable(benchmark::State& state) {
+    turnChange(state, "Bench_Stage_NoGoalsConfigurable");
+}
+BENCHMARK(TurnChangeEveryPieceAttacks_Fighting);
+BENCHMARK(TurnChangeEveryPieceAttacks_FightingConfigurable);
+BENCHMARK(TurnChangeEveryPieceAttacks_NoGoalsConfigurable);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#include "catalogue/catalogue_classes.h"
+
+#include "catalogue/attack/attack.h"
+#include "catalogue/attack/attack_back.h"
+
+namespace cg {
+
+void registerCatalogueClasses(ClassRegistry& registry) {
+    // Attack and attack-back.
+    registry.add(Attack::staticClass());
+    registry.add(AttackBack::staticClass());
+}
+
+}  // namespace cg
