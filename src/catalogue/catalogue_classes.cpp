@@ -2,6 +2,7 @@
 
 #include "catalogue/attack/attack.h"
 #include "catalogue/attack/attack_back.h"
+#include "catalogue/effects/value_effects_classes.h"
 
 namespace cg {
 
@@ -9,6 +10,8 @@ void registerCatalogueClasses(ClassRegistry& registry) {
     // Attack and attack-back.
     registry.add(Attack::staticClass());
     registry.add(AttackBack::staticClass());
+    // Value, creation and calculator effects.
+    registerValueEffectClasses(registry);
 }
 
 }  // namespace cg

@@ -1,6 +1,7 @@
 #include "configurable_probes.h"
 
 #include "abilities/ability/ability.h"
+#include "battle/events/calculate_move_energy_cost_data.h"
 #include "battle/grid_object.h"
 #include "core/entity.h"
 
@@ -30,8 +31,9 @@ Task RecordingEffect::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> 
     trace.push_back("/" + name);
 }
 
-void RecordingEffect::effect_NotIEnumerator(Entity* belongTo, const Goals& goals, EventData* /*eventData*/) {
+void RecordingEffect::effect_NotIEnumerator(Entity* belongTo, const Goals& goals, EventData* eventData) {
     record("sync", belongTo, goals);
+    if (auto* cost = dynamic_cast<CalculateMoveEnergyCostData*>(eventData)) cost->Cost += howMany;
 }
 
 void CallRecorder::describe(ClassBuilder<CallRecorder>& c) {

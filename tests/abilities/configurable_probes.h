@@ -11,7 +11,7 @@ namespace cg::test {
 
 // Records every run: its label, the form ("task" or "sync"), the acting owner's scene object name,
 // the goals' names, howMany and whether the copy knows an ability. The task form waits
-// `waitFrames` frames before it ends.
+// `waitFrames` frames before it ends; the synchronous form adds howMany to a move's cost.
 class RecordingEffect : public Effection {
     CG_CLASS(RecordingEffect, Effection)
   public:

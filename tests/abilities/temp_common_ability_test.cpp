@@ -234,13 +234,14 @@ TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthorin
     EXPECT_EQ(runCount(), 0u);
 }
 
-TEST_F(TempCommonAbilityTest, ACalculateKeyRunsTheSynchronousFormAtOnce) {
+TEST_F(TempCommonAbilityTest, ACalculateKeyChangesTheCostAtOnceThroughTheSynchronousForm) {
     NotFloor& knight = place("Knight", 0, 0);
+    NotFloor& slime = place("Slime", 2, 2);
     tca(knight, "TCA_MoveCost");
     EXPECT_EQ(bc().GlobalGameEventsNotifier().getEventListeners(EventEnums::CalculateMoveEnergyCost),
               nullptr);
-    EventData record;
-    sc().notifyCalculater(EventEnums::CalculateMoveEnergyCost, record);
+    EXPECT_EQ(sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(1, 0)), 1 + 7);
+    EXPECT_EQ(sc().moveEnergyCostWhenMove(slime, &floorAt(2, 2), floorAt(2, 1)), 1);  // not the owner moving
     ASSERT_EQ(runCount(), 1u);
     EXPECT_EQ(RecordingEffect::runs[0].form, "sync");
     EXPECT_EQ(RecordingEffect::runs[0].goals, Names{name(knight)});

@@ -1,0 +1,35 @@
+#include "catalogue/effects/creation/shapeshift.h"
+
+#include "battle/scene_controller.h"
+#include "catalogue/effects/effect_targets.h"
+#include "catalogue/effects/formula/decimal_factor.h"
+#include "catalogue/effects/formula/effect_formula.h"
+#include "platform/error.h"
+
+namespace cg {
+
+CG_DEFINE_CLASS(Shapeshift)
+
+void Shapeshift::describe(ClassBuilder<Shapeshift>& c) {
+    c.field("dest", &Shapeshift::dest);
+}
+
+Task Shapeshift::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData> /*eventData*/) {
+    const Template* into = dest.get();
+    if (!into) throw GameError(EffectFormula::effectLabel(*this) + ": dest names no template");
+    for (const Weak<GridObject>& goal : goals) {
+        NotFloor* g = effect_targets::livePiece(goal);
+        SceneController* sc = SceneController::SC();
+        if (!g || !sc) continue;
+        const int power = g->power;
+        const auto* own = dynamic_cast<const NotFloor*>(g->Prefab());
+        const int templatePower = own ? own->power : power;
+        const Vec2i cell = g->gridPosition;
+        g->destroyGameObject();
+        if (auto* made = dynamic_cast<NotFloor*>(&sc->generateGridObjectToGrid(cell, *into)))
+            made->setPower(clampedInt(static_cast<double>(made->power) + power - templatePower));
+    }
+    co_await nextFrame();
+}
+
+}  // namespace cg

@@ -1,0 +1,30 @@
+#include "catalogue/effects/formula/decimal_factor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace cg {
+
+double decimalProduct(float factor, long long value) {
+    // fmt writes the shortest text that reads back as the same float.
+    const std::string written = fmt::format("{}", factor);
+    const double product = std::strtod(written.c_str(), nullptr) * static_cast<double>(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", product);
+    return std::strtod(text, nullptr);
+}
+
+int clampedInt(double whole) {
+    if (!std::isfinite(whole)) return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(whole, low, high));
+}
+
+}  // namespace cg
