@@ -2,6 +2,7 @@
 
 #include "catalogue/attack/attack.h"
 #include "catalogue/attack/attack_back.h"
+#include "catalogue/effects/move_effects_classes.h"
 #include "catalogue/effects/value_effects_classes.h"
 
 namespace cg {
@@ -12,6 +13,8 @@ void registerCatalogueClasses(ClassRegistry& registry) {
     registry.add(AttackBack::staticClass());
     // Value, creation and calculator effects.
     registerValueEffectClasses(registry);
+    // Movement, touch and hand effects.
+    registerMoveEffectClasses(registry);
 }
 
 }  // namespace cg
