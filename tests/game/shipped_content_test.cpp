@@ -1,0 +1,122 @@
+// The shipped content as a player meets it: every piece is named and introduced in words that
+// explain themselves, every keyword is used, and every map builds its whole battle display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "battle/display/main_scene_ui.h"
+#include "battle/not_floor.h"
+#include "battle/piece_catalogue.h"
+#include "core/introduction_part.h"
+#include "core/registry/key_word.h"
+#include "core/resource_loader.h"
+#include "game/battle_entry.h"
+#include "game/game_process.h"
+#include "platform/content_template.h"
+#include "support/temp_dir.h"
+
+namespace cg::test {
+namespace {
+
+GameOptions shippedOptions(const TempDir& data) {
+    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
+    GameOptions options;
+    options.contentDirectories = {std::filesystem::path(root ? root : ".") / "content"};
+    options.dataDirectory = data.path();
+    options.seed = 7;
+    options.fast = true;
+    return options;
+}
+
+class ShippedContentTest : public ::testing::Test {
+  protected:
+    ShippedContentTest() : process(shippedOptions(data)) { PieceCatalogue::reset(); }
+    ~ShippedContentTest() override { PieceCatalogue::reset(); }
+
+    TempDir data;
+    GameProcess process;
+};
+
+TEST_F(ShippedContentTest, EveryPieceIsNamedAndIntroducedWithKeywordsAndLiveVariables) {
+    const ClassInfo& pieceClass = NotFloor::staticClass();
+    for (const Template* t : PieceCatalogue::AllNotFloorsCopy()) {
+        SCOPED_TRACE(t->name());
+        const NotFloor* piece = t->component<NotFloor>();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->prefabName, t->name());
+        EXPECT_FALSE(piece->nameInGame.empty());
+        ASSERT_FALSE(piece->introductionParts.empty());
+        if (t->name() == "Air") continue;  // the empty cell explains itself
+        bool hasKeyWord = false;
+        for (const IntroductionPart& part : piece->introductionParts) {
+            hasKeyWord = hasKeyWord || part.IsKeyWord();
+            if (!part.isVariable) continue;
+            // A misspelt variable would show nothing, silently.
+            EXPECT_TRUE(pieceClass.findField(part.content) || pieceClass.findProperty(part.content))
+                << part.content;
+            EXPECT_FALSE(part.getReal(false, piece).empty()) << part.content;
+        }
+        EXPECT_TRUE(hasKeyWord);
+    }
+}
+
+TEST_F(ShippedContentTest, EveryKeywordIsUsedBySomeIntroduction) {
+    std::set<std::string> used;
+    for (const Template* t : PieceCatalogue::AllNotFloorsCopy())
+        for (const IntroductionPart& part : t->component<NotFloor>()->introductionParts)
+            if (!part.isVariable) used.insert(part.content);
+    for (const auto& [word, keyWord] : ResourceLoader::KeyWords()) {
+        EXPECT_TRUE(used.contains(word)) << word;
+        EXPECT_FALSE(keyWord->introduction.empty()) << word;
+    }
+}
+
+TEST_F(ShippedContentTest, EveryMapBuildsTheWholeBattleDisplay) {
+    for (const char* map : {"RogueMap_Theme1_Chapter1_Stage1", "RogueMap_Theme1_Chapter1_Stage2",
+                            "RogueMap_Theme1_Chapter1_Stage3", "RogueMap_Test"}) {
+        SCOPED_TRACE(map);
+        enterBattle(process.engine(), {map, "Stage_Rogue", std::nullopt});
+        MainSceneUI* ui = MainSceneUI::Single();
+        ASSERT_NE(ui, nullptr);
+        const ClassInfo& uiClass = MainSceneUI::staticClass();
+        for (const char* member : {"playerHealthsPanelSingle",
+                                   "putEnergyText",
+                                   "nextTurnButton_CopperCoinText",
+                                   "moveEnergyText",
+                                   "maxPutEnergyGoUpHinter",
+                                   "maxPutEnergyGoUpHinterText",
+                                   "changePutEnergyForetell",
+                                   "changePutEnergyForetellText",
+                                   "copperCoinText",
+                                   "wavePanel",
+                                   "waveChangeHinter",
+                                   "flotagesTrans",
+                                   "playerHinterPanelTrans",
+                                   "stageTitleText",
+                                   "winWindow",
+                                   "failWindow",
+                                   "stopPanel",
+                                   "energyPanel",
+                                   "deckPanelSingle",
+                                   "stageDeckPanelSingle",
+                                   "deckButtonTrans",
+                                   "rewardPanelSingle",
+                                   "selectCardPanelSingle",
+                                   "relicPanelSingle",
+                                   "handbookPanelSingle",
+                                   "panelCloserIns",
+                                   "gameIntroductions"}) {
+            const FieldInfo* field = uiClass.findField(member);
+            ASSERT_NE(field, nullptr) << member;
+            EXPECT_NE(field->get(*ui).toObject(), nullptr) << member;
+        }
+        EXPECT_NE(ui->CurrentWaveCountText(), nullptr);
+        EXPECT_NE(ui->AllWaveCountText(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace cg::test
