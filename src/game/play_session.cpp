@@ -15,6 +15,14 @@
 namespace cg {
 
 std::optional<PlayTarget> firstBattle() {
+    constexpr const char* kRunFirstMap = "RogueMap_Theme1_Chapter1_Stage1";
+    constexpr const char* kRunBattleRoot = "Stage_Rogue";
+    const Template* runMap = ResourceLoader::getPrefabNoWarning(kRunFirstMap);
+    const Template* runRoot = ResourceLoader::getPrefabNoWarning(kRunBattleRoot);
+    if (runMap && runRoot && runMap->component<SceneController>() &&
+        runRoot->component<BattleFieldController>())
+        return PlayTarget{kRunFirstMap, kRunBattleRoot, {}};
+
     std::optional<PlayTarget> found;
     std::string root;
     for (const Template* t : ResourceLoader::getResourceAll<Template>(ContentStore::kTemplateFolder)) {

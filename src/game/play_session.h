@@ -18,8 +18,10 @@ struct PlayTarget {
     std::optional<std::string> relic;
 };
 
-// The first active stage template of the content in load order, with the battle root named
-// "BattleRoot" (else the first template carrying a BattleFieldController); nothing when the
+// The battle a front end opens when none is named, until the menus exist: the rogue run's first
+// stage ("RogueMap_Theme1_Chapter1_Stage1" under the battle root "Stage_Rogue") when the content
+// has it; else the first active stage template in load order, with the battle root named
+// "BattleRoot" (else the first template carrying a BattleFieldController). Nothing when the
 // content has no stage or no battle root.
 std::optional<PlayTarget> firstBattle();
 
