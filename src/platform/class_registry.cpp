@@ -6,6 +6,7 @@
 #include "platform/pointer_input.h"
 #include "platform/sound_player.h"
 #include "platform/sprite_renderer.h"
+#include "platform/trail_renderer.h"
 #include "platform/trigger_area.h"
 
 namespace cg {
@@ -35,6 +36,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(Camera::staticClass());
     registry.add(Button::staticClass());
     registry.add(AutoHide::staticClass());
+    registry.add(TrailRenderer::staticClass());
 }
 
 }  // namespace cg

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
+#include "platform/trail_renderer.h"
 
 namespace cg {
 
@@ -39,10 +40,32 @@ void placeBox(const GameObject& o, DrawItem& item) {
     item.rotation = o.rotation();
 }
 
+// A trail's points, oldest (faintest, smallest) first.
+void collectTrail(const TrailRenderer& trail, std::vector<DrawItem>& out) {
+    for (const TrailRenderer::Point& p : trail.points()) {
+        const float left = trail.remaining(p);
+        DrawItem item;
+        item.source = &trail;
+        item.kind = DrawKind::Sprite;
+        item.sprite = &trail.sprite;
+        item.color = trail.color;
+        item.color.a *= left;
+        item.layer = sortingLayerIndex(trail.sortingLayerName);
+        item.order = trail.sortingOrder;
+        item.centre = p.at;
+        item.size = {trail.width * left, trail.width * left};
+        if (item.color.a > 0 && item.size.x > 0) out.push_back(item);
+    }
+}
+
 void collect(const GameObject& o, std::vector<DrawItem>& out) {
     if (!o.activeSelf()) return;
     for (auto& b : o.behaviours()) {
         if (!b->enabled()) continue;
+        if (auto trail = dynamic_cast<const TrailRenderer*>(b.get())) {
+            collectTrail(*trail, out);
+            continue;
+        }
         DrawItem item;
         item.source = b.get();
         if (auto s = dynamic_cast<const SpriteRenderer*>(b.get())) {

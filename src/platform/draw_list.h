@@ -1,12 +1,12 @@
 #pragma once
 // The draw list: what the front ends draw this frame, in draw order. It walks the persistent
 // scene, then the active scene, depth first in child order, behaviours in attach order, and keeps
-// the drawn components (SpriteRenderer, UiImage, UiText) that are enabled, on active objects and
-// not fully transparent. The list is sorted by sorting layer ("Floor", "NotFloor", "Top", "UI"),
-// then sorting order, then that tree order.
+// the drawn components (SpriteRenderer, UiImage, UiText, each point of a TrailRenderer) that are enabled, on
+// active objects and not fully transparent. The list is sorted by sorting layer ("Floor", "NotFloor", "Top",
+// "UI"), then sorting order, then that tree order.
 //
-// Interface elements under a Canvas draw on the canvas's layer and order ("UI", 0 by default). Elsewhere they draw with
-// the nearest sprite of their object or an ancestor (a label on a piece sits on the piece's layer,
+// Interface elements under a Canvas draw on the canvas's layer and order ("UI", 0 by default). Elsewhere they
+// draw with the nearest sprite of their object or an ancestor (a label on a piece sits on the piece's layer,
 // right after it), or on the "UI" layer when there is none.
 //
 // Sizes: a sprite or image is a unit square scaled by its object's world scale; a text's height is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sprite_renderer.h"
+#include "platform/trail_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace cg::test {
@@ -99,6 +100,34 @@ TEST_F(DrawListTest, PlacesBoxesAndTextsInTheWorld) {
     EXPECT_EQ(items[0].size, (Vec2{2, 3}));  // a mirrored scale draws the same size
     EXPECT_EQ(items[0].rotation, 90);
     EXPECT_EQ(items[1].textHeight, 60);
+}
+
+TEST_F(DrawListTest, ATrailFadesBehindItsMoverAndFinishesByItselfWhenLeftBehind) {
+    GameObject& mover = makeObject("mover");
+    GameObject& trailObject = mover.createChild("trail");
+    auto& trail = trailObject.addBehaviour<TrailRenderer>();
+    trail.time = 0.5f;
+    Weak<GameObject> left(trailObject);
+    for (int i = 1; i <= 5; ++i) {
+        mover.setPosition({0.2f * static_cast<float>(i), 0, 0});
+        frames(1);
+    }
+    std::vector<DrawItem> items;
+    collectDrawItems(*engine, items);
+    ASSERT_GE(items.size(), 3u);
+    // Oldest first: fainter and smaller than the newest, which stands at the mover.
+    EXPECT_LT(items.front().color.a, items.back().color.a);
+    EXPECT_LT(items.front().size.x, items.back().size.x);
+    EXPECT_FLOAT_EQ(items.back().centre.x, mover.position().x);
+
+    // Let go at the scene's root, the trail takes no new point and goes once its points faded.
+    trailObject.setParent(nullptr);
+    mover.setPosition({5, 0, 0});
+    frames(1);
+    collectDrawItems(*engine, items);
+    for (const DrawItem& i : items) EXPECT_LT(i.centre.x, 1.1f);
+    frames(60);
+    EXPECT_FALSE(left);
 }
 
 }  // namespace
