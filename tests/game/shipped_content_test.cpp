@@ -2,6 +2,8 @@
 // explain themselves, every keyword is used, and every map builds its whole battle display.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -14,6 +16,7 @@
 #include "core/registry/key_word.h"
 #include "core/resource_loader.h"
 #include "game/battle_entry.h"
+#include "game/drive_session.h"
 #include "game/game_process.h"
 #include "platform/content_template.h"
 #include "support/temp_dir.h"
@@ -116,6 +119,32 @@ TEST_F(ShippedContentTest, EveryMapBuildsTheWholeBattleDisplay) {
         EXPECT_NE(ui->CurrentWaveCountText(), nullptr);
         EXPECT_NE(ui->AllWaveCountText(), nullptr);
     }
+}
+
+// An empty cell holds an "Air" piece, which keeps the floor under it from the pointer: the air
+// itself must take the click that puts the column's card.
+TEST_F(ShippedContentTest, AClickOnAnEmptyCellOfTheFirstStagePutsThatColumnsCard) {
+    using nlohmann::json;
+    DriveSession session(process);
+    auto send = [&](const std::string& line) { return json::parse(session.handleLine(line)); };
+    ASSERT_EQ(send(R"({"cmd":"battle","map":"RogueMap_Theme1_Chapter1_Stage1","stage":"Stage_Rogue"})")["ok"],
+              true);
+    json state = send(R"({"cmd":"state"})")["state"];
+    int column = -1;
+    for (const json& piece : state["grid"])
+        if (piece["y"] == 0 && piece["name"] == "Air" && state["hand"][piece["x"].get<int>()].is_object()) {
+            column = piece["x"];
+            break;
+        }
+    ASSERT_GE(column, 0) << "no empty bottom cell under a hand card";
+    const std::string card = state["hand"][column]["name"];
+    send(R"({"cmd":"put","x":)" + std::to_string(column) + R"(,"y":0})");
+    state = send(R"({"cmd":"state"})")["state"];
+    EXPECT_TRUE(state["hand"][column].is_null());
+    bool placed = false;
+    for (const json& piece : state["grid"])
+        placed |= piece["x"] == column && piece["y"] == 0 && piece["name"] == card;
+    EXPECT_TRUE(placed) << card;
 }
 
 }  // namespace
