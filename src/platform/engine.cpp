@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/scratch_list.h"
 
 namespace cg {
 namespace {
@@ -248,13 +249,13 @@ void Engine::runDestroyHooks(Behaviour& b) {
 void Engine::runDestroyHooks(GameObject& object) {
     object.destroyPending_ = true;
     // Collect first: hooks may destroy or move other objects.
-    std::vector<Weak<Behaviour>> list;
+    ScratchList<Weak<Behaviour>> list;
     auto collect = [&](auto& self, GameObject& o) -> void {
-        for (auto& b : o.behaviours_) list.emplace_back(b.get());
+        for (auto& b : o.behaviours_) list->emplace_back(b.get());
         for (auto& c : o.children_) self(self, *c);
     };
     collect(collect, object);
-    for (auto& ref : list)
+    for (auto& ref : *list)
         if (Behaviour* b = ref.get()) runDestroyHooks(*b);
 }
 
