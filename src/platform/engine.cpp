@@ -97,15 +97,18 @@ void Engine::tick(float realSeconds) {
     deltaTime_ = realSeconds * timeScale_;
     time_ += deltaTime_;
     scheduler_.setClock(frameCount_, time_);
+    // Started, active and enabled (Behaviour::isActiveAndEnabled, written out for the loops).
+    auto runs = [](const Behaviour& b) {
+        return b.started_ && b.enableCalled_ && b.enabled_ && b.gameObject_ &&
+               b.gameObject_->activeInHierarchy() && !b.destroyPending_;
+    };
 
     // Fixed steps catch up with game time.
     while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
         std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = fixedUpdating_.items[i];
-                b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
-                b->fixedUpdate();
+            if (Behaviour* b = fixedUpdating_.items[i]; b && runs(*b)) b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
     }
@@ -127,9 +130,7 @@ void Engine::tick(float realSeconds) {
     }
     std::size_t updateCount = updating_.items.size();
     for (std::size_t i = 0; i < updateCount; ++i)
-        if (Behaviour* b = updating_.items[i];
-            b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
-            b->update();
+        if (Behaviour* b = updating_.items[i]; b && runs(*b)) b->update();
     scheduler_.drainReady();
 
     // Deferred calls that are due, in the order they were made.
