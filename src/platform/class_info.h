@@ -70,7 +70,7 @@ class ClassInfo {
     // How a clone copies the fields of an object of exactly this class: each field as a place
     // inside the object, the plain ones (plainCopySize) first with neighbours merged into one
     // byte copy, then the others in field order. The places are measured once on `sample`, an
-    // object of this class (the classes have no virtual bases, so they are the same in all).
+    // object of exactly this class (cloneTree refuses others), and hold for all its objects.
     struct FieldCopy {
         std::ptrdiff_t offset;
         std::size_t plainSize;  // bytes of a plain copy; 0: kind->copy
