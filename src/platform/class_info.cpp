@@ -48,6 +48,7 @@ void ClassInfo::addField(FieldInfo field) {
     field.order_ = fields_.size();
     fields_.push_back(std::move(field));
     fieldsBuilt_ = false;
+    fieldCopiesBuilt_ = false;
 }
 
 void ClassInfo::addProperty(PropertyInfo property) {
@@ -99,6 +100,35 @@ void ClassInfo::buildFieldLookup() const {
 const std::vector<const FieldInfo*>& ClassInfo::fields() const {
     if (!fieldsBuilt_) buildFieldLookup();
     return allFields_;
+}
+
+const std::vector<ClassInfo::FieldCopy>& ClassInfo::fieldCopies(const Object& sample) const {
+    if (fieldCopiesBuilt_) return fieldCopies_;
+    const auto* base = reinterpret_cast<const unsigned char*>(&sample);
+    std::vector<FieldCopy> plain, others;
+    for (const FieldInfo* f : fields()) {
+        const auto* at = static_cast<const unsigned char*>(f->address(static_cast<const void*>(&sample)));
+        FieldCopy c{at - base, f->kind().plainCopySize(), &f->kind()};
+        (c.plainSize ? plain : others).push_back(c);
+    }
+    // A member declared twice (by a class and again by a derived one) is copied once.
+    std::sort(plain.begin(), plain.end(), [](auto& a, auto& b) { return a.offset < b.offset; });
+    fieldCopies_.clear();
+    for (const FieldCopy& c : plain) {
+        if (!fieldCopies_.empty()) {
+            FieldCopy& last = fieldCopies_.back();
+            auto end = last.offset + static_cast<std::ptrdiff_t>(last.plainSize);
+            if (c.offset <= end) {
+                last.plainSize = static_cast<std::size_t>(
+                    std::max(end, c.offset + static_cast<std::ptrdiff_t>(c.plainSize)) - last.offset);
+                continue;
+            }
+        }
+        fieldCopies_.push_back(c);
+    }
+    fieldCopies_.insert(fieldCopies_.end(), others.begin(), others.end());
+    fieldCopiesBuilt_ = true;
+    return fieldCopies_;
 }
 
 const FieldInfo* ClassInfo::findField(std::string_view name) const {

@@ -67,6 +67,16 @@ class ClassInfo {
     // nearest (the order of the base archive).
     const std::vector<FieldInfo>& ownFields() const { return fields_; }
     const std::vector<const FieldInfo*>& fields() const;
+    // How a clone copies the fields of an object of exactly this class: each field as a place
+    // inside the object, the plain ones (plainCopySize) first with neighbours merged into one
+    // byte copy, then the others in field order. The places are measured once on `sample`, an
+    // object of exactly this class (cloneTree refuses others), and hold for all its objects.
+    struct FieldCopy {
+        std::ptrdiff_t offset;
+        std::size_t plainSize;  // bytes of a plain copy; 0: kind->copy
+        const Kind* kind;
+    };
+    const std::vector<FieldCopy>& fieldCopies(const Object& sample) const;
     // A field of this class or of a base (a derived class's field hides a base's of the same name).
     const FieldInfo* findField(std::string_view name) const;
     // Like findField, but a missing name is an error naming the class and the name.
@@ -107,6 +117,8 @@ class ClassInfo {
     mutable std::vector<const FieldInfo*> allFields_;
     mutable std::vector<std::pair<std::string_view, const FieldInfo*>> fieldLookup_;  // sorted, bases merged
     mutable bool fieldsBuilt_ = false;
+    mutable std::vector<FieldCopy> fieldCopies_;
+    mutable bool fieldCopiesBuilt_ = false;
 };
 
 template <typename C>

@@ -1,5 +1,6 @@
 #include "platform/clone.h"
 
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/clone_map.h"
@@ -36,10 +37,16 @@ struct Cloner {
     }
 
     void copyFields() {
-        for (auto& [from, to] : behaviours)
-            for (const FieldInfo* f : from->classInfo().fields())
-                f->kind().copy(f->address(static_cast<Object*>(to)),
-                               f->address(static_cast<const Object*>(from)), &map);
+        for (auto& [from, to] : behaviours) {
+            const auto* source = reinterpret_cast<const unsigned char*>(static_cast<const Object*>(from));
+            auto* target = reinterpret_cast<unsigned char*>(static_cast<Object*>(to));
+            for (const ClassInfo::FieldCopy& f : from->classInfo().fieldCopies(*from)) {
+                if (f.plainSize)
+                    std::memcpy(target + f.offset, source + f.offset, f.plainSize);
+                else
+                    f.kind->copy(target + f.offset, source + f.offset, &map);
+            }
+        }
     }
 };
 

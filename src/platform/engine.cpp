@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/scratch_list.h"
 
 namespace cg {
 namespace {
@@ -96,15 +97,18 @@ void Engine::tick(float realSeconds) {
     deltaTime_ = realSeconds * timeScale_;
     time_ += deltaTime_;
     scheduler_.setClock(frameCount_, time_);
+    // Started, active and enabled (Behaviour::isActiveAndEnabled, written out for the loops).
+    auto runs = [](const Behaviour& b) {
+        return b.started_ && b.enableCalled_ && b.enabled_ && b.gameObject_ &&
+               b.gameObject_->activeInHierarchy() && !b.destroyPending_;
+    };
 
     // Fixed steps catch up with game time.
     while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
         std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = fixedUpdating_.items[i];
-                b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
-                b->fixedUpdate();
+            if (Behaviour* b = fixedUpdating_.items[i]; b && runs(*b)) b->fixedUpdate();
         triggers_.step();
         scheduler_.drainReady();
     }
@@ -126,9 +130,7 @@ void Engine::tick(float realSeconds) {
     }
     std::size_t updateCount = updating_.items.size();
     for (std::size_t i = 0; i < updateCount; ++i)
-        if (Behaviour* b = updating_.items[i];
-            b && b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_)
-            b->update();
+        if (Behaviour* b = updating_.items[i]; b && runs(*b)) b->update();
     scheduler_.drainReady();
 
     // Deferred calls that are due, in the order they were made.
@@ -248,13 +250,13 @@ void Engine::runDestroyHooks(Behaviour& b) {
 void Engine::runDestroyHooks(GameObject& object) {
     object.destroyPending_ = true;
     // Collect first: hooks may destroy or move other objects.
-    std::vector<Weak<Behaviour>> list;
+    ScratchList<Weak<Behaviour>> list;
     auto collect = [&](auto& self, GameObject& o) -> void {
-        for (auto& b : o.behaviours_) list.emplace_back(b.get());
+        for (auto& b : o.behaviours_) list->emplace_back(b.get());
         for (auto& c : o.children_) self(self, *c);
     };
     collect(collect, object);
-    for (auto& ref : list)
+    for (auto& ref : *list)
         if (Behaviour* b = ref.get()) runDestroyHooks(*b);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/scene.h"
+#include "platform/scratch_list.h"
 
 namespace cg {
 namespace {
@@ -26,7 +27,8 @@ float safeDivide(float a, float b) {
 template <typename T>
 class WeakSnapshot {
   public:
-    explicit WeakSnapshot(const std::vector<std::unique_ptr<T>>& owners) : count_(owners.size()) {
+    template <typename List>
+    explicit WeakSnapshot(const List& owners) : count_(owners.size()) {
         Weak<T>* out = inline_.data();
         if (count_ > inline_.size()) {
             heap_.resize(count_);
@@ -282,26 +284,35 @@ void GameObject::recomputeReceiverMask() {
 }
 
 void GameObject::broadcast(Symbol name, std::span<const Value> args) {
-    std::vector<std::pair<Weak<Behaviour>, const Operation*>> targets;
+    ScratchList<std::pair<Weak<Behaviour>, const Operation*>> targets;
     const std::uint64_t bit = name.maskBit();
-    // Neighbouring behaviours are mostly of one class (floors, pieces, texts): remember the last answer.
-    const ClassInfo* lastClass = nullptr;
-    const Operation* lastOperation = nullptr;
+    // The classes met answer the same each time: remember the last few answers (neighbouring
+    // behaviours are mostly of a handful of classes: floors, pieces, texts).
+    struct Answer {
+        const ClassInfo* info = nullptr;
+        const Operation* operation = nullptr;
+    };
+    std::array<Answer, 8> answers{};
+    std::size_t nextAnswer = 0;
+    auto operationOf = [&](const ClassInfo& info) -> const Operation* {
+        for (const Answer& a : answers)
+            if (a.info == &info) return a.operation;
+        const Operation* op = info.findOperation(name);
+        answers[nextAnswer++ % answers.size()] = {&info, op};
+        return op;
+    };
     auto collect = [&](auto& self, GameObject& o) -> void {
         if (!(o.receiverMask_ & bit)) return;
         for (auto& b : o.behaviours_) {
             const ClassInfo& info = b->classInfo();
-            if (&info != lastClass) {
-                lastClass = &info;
-                lastOperation = info.findOperation(name);
-            }
-            if (lastOperation) targets.emplace_back(b.get(), lastOperation);
+            if (!(info.operationMask() & bit)) continue;
+            if (const Operation* op = operationOf(info)) targets->emplace_back(b.get(), op);
         }
         for (auto& c : o.children_) self(self, *c);
     };
     collect(collect, *this);
     std::vector<Value> padded;
-    for (auto& [ref, op] : targets) {
+    for (auto& [ref, op] : *targets) {
         Behaviour* b = ref.get();
         if (!b) continue;
         if (args.size() >= op->arity) {

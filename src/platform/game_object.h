@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/inline_list.h"
 #include "platform/object.h"
 #include "platform/symbol.h"
 #include "platform/value.h"
@@ -23,6 +24,9 @@ class Scene;
 
 class GameObject final : public Object {
   public:
+    // Behaviours in attach order; the first three live inside the object.
+    using BehaviourList = InlineList<std::unique_ptr<Behaviour>, 3>;
+
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -85,7 +89,7 @@ class GameObject final : public Object {
         return static_cast<T&>(addBehaviour(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Behaviour& addBehaviour(std::unique_ptr<Behaviour> behaviour);
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const BehaviourList& behaviours() const { return behaviours_; }
     template <typename T>
     T* getBehaviour() const {
         for (auto& b : behaviours_)
@@ -173,7 +177,7 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    BehaviourList behaviours_;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;

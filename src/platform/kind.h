@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -82,6 +83,9 @@ class Kind {
     virtual void set(void* value, const Value& from) const = 0;
     virtual void read(void* value, const Json& json, ContentReader& reader) const = 0;
     virtual void copy(void* to, const void* from, const CloneMap* map) const = 0;
+    // The byte size of a value when copying it is a plain byte copy (a trivially copyable type
+    // without a copy of its own); 0 for the others.
+    virtual std::size_t plainCopySize() const = 0;
 
     // Lists (0 / nullptr for other kinds).
     virtual std::size_t size(const void* list) const = 0;
@@ -153,6 +157,14 @@ class KindOf final : public Kind {
             K::copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
         else
             *static_cast<T*>(to) = *static_cast<const T*>(from);
+    }
+    std::size_t plainCopySize() const override {
+        if constexpr (requires(T & a, const T& b, const CloneMap* m) { K::copy(a, b, m); })
+            return 0;
+        else if constexpr (std::is_trivially_copyable_v<T>)
+            return sizeof(T);
+        else
+            return 0;
     }
     std::size_t size(const void* list) const override {
         if constexpr (requires { K::element(); })

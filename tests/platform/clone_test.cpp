@@ -1,11 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content_test_classes.h"
 #include "platform/clone.h"
 #include "support/engine_fixture.h"
 
 namespace cg::test {
 namespace {
+
+// Plain fields side by side and around an undeclared one, a base's member declared again by the
+// derived class, and texts between them: the clone copies plain neighbours as one block.
+class LayoutBase : public Behaviour {
+    CG_CLASS(LayoutBase, Behaviour)
+  public:
+    int inherited = 0;
+    static void describe(ClassBuilder<LayoutBase>& c) { c.field("inherited", &LayoutBase::inherited); }
+};
+CG_DEFINE_CLASS(LayoutBase)
+
+class Layout : public LayoutBase {
+    CG_CLASS(Layout, LayoutBase)
+  public:
+    int first = 0;
+    int second = 0;
+    int hidden = 7;  // not declared
+    bool flag = false;
+    std::string text;
+    Vec2 point;
+    static void describe(ClassBuilder<Layout>& c) {
+        c.field("first", &Layout::first)
+            .field("second", &Layout::second)
+            .field("flag", &Layout::flag)
+            .field("text", &Layout::text)
+            .field("point", &Layout::point)
+            .field("again", &Layout::inherited);
+    }
+};
+CG_DEFINE_CLASS(Layout)
 
 class CloneTest : public EngineTest {
   protected:
@@ -86,6 +118,30 @@ TEST_F(CloneTest, HooksRunOnlyWhenTheCopyIsAddedToAScene) {
     EXPECT_EQ(Piece::awakeCount, 1);
     EXPECT_EQ(added.parent(), &root);
     EXPECT_EQ(added.localPosition(), (Vec3{1, 2, 0}));  // local transform kept under the parent
+}
+
+TEST_F(CloneTest, PlainFieldsAreCopiedAsDeclaredAndUndeclaredOnesKeepTheirConstructorValue) {
+    GameObject root("Root");
+    Layout& source = root.addBehaviour<Layout>();
+    source.inherited = 1;
+    source.first = 2;
+    source.second = 3;
+    source.hidden = 99;
+    source.flag = true;
+    source.text = "a text long enough to live outside the string itself";
+    source.point = {4.5f, -1};
+    for (int round = 0; round < 2; ++round) {  // the second clone reuses the class's copy plan
+        auto copy = cloneTree(root);
+        Layout* layout = copy->getBehaviour<Layout>();
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->inherited, 1);
+        EXPECT_EQ(layout->first, 2);
+        EXPECT_EQ(layout->second, 3);
+        EXPECT_EQ(layout->hidden, 7);
+        EXPECT_TRUE(layout->flag);
+        EXPECT_EQ(layout->text, source.text);
+        EXPECT_EQ(layout->point, (Vec2{4.5f, -1}));
+    }
 }
 
 TEST_F(CloneTest, ABehaviourClassThatDoesNotDeclareItselfCannotBeCloned) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clone.h"
 #include "platform/symbol.h"
 #include "support/engine_fixture.h"
 
@@ -175,6 +176,58 @@ TEST_F(SceneTreeTest, BroadcastFollowsReceiversAddedMovedAndRemoved) {
     events.clear();
     root.broadcast("ping");
     EXPECT_EQ(events, (Strings{"holder ping"}));
+}
+
+// An object holds its first behaviours inside itself and the rest elsewhere: the order of attach
+// stays what every walk sees, across additions past that room and removals from either part.
+TEST_F(SceneTreeTest, ManyBehavioursOnOneObjectKeepTheirAttachOrder) {
+    GameObject& o = makeObject("Many");
+    for (std::string tag : {"a", "b", "c", "d", "e"}) probe(o, tag);
+    events.clear();
+    o.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"a ping", "b ping", "c ping", "d ping", "e ping"}));
+
+    std::vector<Probe*> all = o.getBehaviours<Probe>();
+    engine->destroyImmediate(*all[1]);
+    engine->destroyImmediate(*all[4]);
+    probe(o, "f");
+    events.clear();
+    o.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"a ping", "c ping", "d ping", "f ping"}));
+
+    GameObject& copy = instantiate(o, engine->activeScene());  // tags are not fields: "p"
+    events.clear();
+    copy.broadcast("ping");
+    EXPECT_EQ(events, (Strings{"p ping", "p ping", "p ping", "p ping"}));
+    engine->destroyImmediate(o);
+    EXPECT_EQ(copy.behaviours().size(), 4u);
+}
+
+// A receiver that sends a message of its own while the first one travels.
+class Relay : public Behaviour {
+    CG_CLASS(Relay, Behaviour)
+  public:
+    void relay() {
+        events.push_back("relay");
+        gameObject().parent()->broadcast("ping");
+        events.push_back("relayed");
+    }
+    static void describe(ClassBuilder<Relay>& c) { c.operation("relay", &Relay::relay); }
+};
+CG_DEFINE_CLASS(Relay)
+
+TEST_F(SceneTreeTest, AMessageSentByAReceiverTravelsWithinTheFirst) {
+    GameObject& root = makeObject("Root");
+    probe(root, "root");
+    GameObject& first = root.createChild("First");
+    first.addBehaviour<Relay>();
+    GameObject& second = root.createChild("Second");
+    second.addBehaviour<Relay>();
+    probe(second, "second");
+    events.clear();
+    root.broadcast("relay");
+    EXPECT_EQ(events, (Strings{"relay", "root ping", "second ping", "relayed", "relay", "root ping",
+                               "second ping", "relayed"}));
 }
 
 TEST_F(SceneTreeTest, FindBehavioursBelowAnObject) {
