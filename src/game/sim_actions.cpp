@@ -1,27 +1,57 @@
 #include "game/sim_actions.h"
 
+#include <algorithm>
+
 #include "battle/floor.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "catalogue/attack/attack.h"
+#include "catalogue/effects/touch/let_role_attack.h"
 #include "game/battle_driver.h"
 
 namespace cg {
 namespace {
 
-// The greedy value of a card or piece arriving on the cell. What a touch does comes from the
-// pieces' abilities, so striking an enemy is worth most for a piece that has abilities and can
-// beat it, and little otherwise; an empty cell is worth a little more near the top, where enemies
-// come from.
-int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
-    NotFloor* occupant = sc.getNotFloor(cell);
-    if (!occupant) return 2 + cell.y;
-    if (occupant->IsEnemy()) {
-        bool canStrike = !who.Abilities().empty() && who.Power() >= occupant->Power();
-        return canStrike ? 20 + who.Power() - occupant->Power() : -5;
+// The greedy value of a piece standing on a cell, as the turn end will find it. Pieces strike
+// with their first Attack along its directions: a goal in reach is worth the damage done, and
+// more when the strike kills it. A piece in a column without friends spreads the defence and
+// blocks that column's enemies; one right below a stronger enemy takes its blow for nothing.
+int standingScore(SceneController& sc, NotFloor& who, Vec2i cell) {
+    int score = 0;
+    if (Attack* attack = LetRoleAttack::firstAttack(who); attack && attack->CanAttack())
+        for (Directions direction : attack->attackDirections)
+            if (NotFloor* goal =
+                    attack->searchGoalAlongDirection(cell, who.camp, direction, attack->attackDistance)) {
+                score +=
+                    8 + 2 * std::min(who.Power(), goal->Power()) + (who.Power() >= goal->Power() ? 6 : 0);
+                break;
+            }
+    bool friendInColumn = false;
+    for (int y = 0; y < sc.yRow; ++y) {
+        NotFloor* other = sc.getNotFloor(cell.x, y);
+        if (other && other != &who && other->IsPlayerFollower()) friendInColumn = true;
     }
-    return 1;
+    if (!friendInColumn) score += 4;
+    if (NotFloor* above = sc.getNotFloor(cell.x, cell.y + 1);
+        above && above->IsEnemy() && above->Power() > who.Power())
+        score -= 3;
+    return score;
+}
+
+// The greedy value of a card or piece arriving on the cell: touching an enemy strikes it, food
+// and props are taken, then the piece stands there.
+int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
+    int score = 2 + standingScore(sc, who, cell);
+    if (NotFloor* occupant = sc.getNotFloor(cell)) {
+        if (occupant->IsEnemy() && !who.Abilities().empty())
+            score += 6 + 2 * std::min(who.Power(), occupant->Power()) +
+                     (who.Power() >= occupant->Power() ? 10 : 0);
+        else if (occupant->isTagsHave(NotFloorTags::Food) || occupant->isTagsHave(NotFloorTags::Prop))
+            score += 2;
+    }
+    return score;
 }
 
 }  // namespace
@@ -78,7 +108,8 @@ std::vector<SimAction> legalActions(SceneController& sc) {
                     a.kind = SimAction::Kind::Move;
                     a.from = {px, py};
                     a.to = {x, y};
-                    a.score = arrivalScore(sc, *piece, a.to) - info.MoveEnergyCost - 2;
+                    a.score = arrivalScore(sc, *piece, a.to) - 2 - standingScore(sc, *piece, a.from) -
+                              2 * info.MoveEnergyCost;
                     out.push_back(a);
                 }
         }
