@@ -15,6 +15,7 @@
 #include "battle/battle_field_controller.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "board_content.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -26,40 +27,20 @@ namespace {
 using namespace cg;
 namespace fs = std::filesystem;
 
-constexpr int kColumns = 6;
-constexpr int kRows = 8;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
+using bench::kColumns;
+using bench::kRows;
 
 fs::path writeContent() {
-    fs::path dir = fs::temp_directory_path() / "cardgame_bench_abilities";
-    fs::remove_all(dir);
-    write(dir / "Prefabs/Floor.json",
-          R"({"components": [{"class": "Floor", "prefabName": "Floor"}, {"class": "Collider"}]})");
-    write(
+    fs::path dir = bench::writeBoardContent("cardgame_bench_abilities");
+    bench::writeFile(
         dir / "Prefabs/Entities/GridObject/NotFloors/Knight.json",
         R"({"components": [{"class": "NotFloor", "prefabName": "Knight", "camp": "Player", "recoverPower": 3}]})");
-    write(dir / "Prefabs/EntityAttachmentPrefabs/Mark.json",
-          R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Mark"}]})");
-    write(dir / "Prefabs/EntityAttachmentPrefabs/Aura.json",
-          R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Aura",
+    bench::writeFile(dir / "Prefabs/EntityAttachmentPrefabs/Mark.json",
+                     R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Mark"}]})");
+    bench::writeFile(dir / "Prefabs/EntityAttachmentPrefabs/Aura.json",
+                     R"({"components": [{"class": "AddAbilitiesBuff", "prefabName": "Aura",
               "addAbilityGoalGetters": [{"asset": "Around1"}], "abilitiesNeedToAdd": [{"prefab": "Mark"}]}]})");
-    write(dir / "Data/Around1.json", R"({"class": "GetAroundGoalGetter", "radius": 1})");
-    std::string floors;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            floors += std::string(floors.empty() ? "" : ",") + R"({"template": "Floor", "position": [)" +
-                      std::to_string(x) + ", " + std::to_string(y) + "]}";
-    write(
-        dir / "Prefabs/Stage.json",
-        R"({"components": [{"class": "SceneController", "xColumn": 6, "yRow": 8, "putEnergy": 3, "moveEnergy": 5}],
-              "children": [{"name": "Floors", "components": [{"class": "FloorsController"}], "children": [)" +
-            floors + R"(]},
-                           {"name": "NotFloors", "components": [{"class": "NotFloorsController"}]}]})");
-    write(dir / "Prefabs/BattleRoot.json", R"({"components": [{"class": "BattleFieldController"}]})");
+    bench::writeFile(dir / "Data/Around1.json", R"({"class": "GetAroundGoalGetter", "radius": 1})");
     return dir;
 }
 

@@ -16,6 +16,7 @@
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "board_content.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -27,37 +28,17 @@ namespace {
 using namespace cg;
 namespace fs = std::filesystem;
 
-constexpr int kColumns = 6;
-constexpr int kRows = 8;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
+using bench::kColumns;
+using bench::kRows;
 
 fs::path writeContent() {
-    fs::path dir = fs::temp_directory_path() / "cardgame_bench_rules";
-    fs::remove_all(dir);
-    write(dir / "Prefabs/Floor.json",
-          R"({"components": [{"class": "Floor", "prefabName": "Floor"}, {"class": "Collider"}]})");
-    write(
+    fs::path dir = bench::writeBoardContent("cardgame_bench_rules");
+    bench::writeFile(
         dir / "Prefabs/Entities/GridObject/NotFloors/Knight.json",
         R"({"components": [{"class": "NotFloor", "prefabName": "Knight", "camp": "Player", "recoverPower": 3}]})");
-    write(
+    bench::writeFile(
         dir / "Prefabs/Entities/GridObject/NotFloors/Slime.json",
         R"({"components": [{"class": "NotFloor", "prefabName": "Slime", "camp": "Enemy", "recoverPower": 2}]})");
-    std::string floors;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            floors += std::string(floors.empty() ? "" : ",") + R"({"template": "Floor", "position": [)" +
-                      std::to_string(x) + ", " + std::to_string(y) + "]}";
-    write(
-        dir / "Prefabs/Stage.json",
-        R"({"components": [{"class": "SceneController", "xColumn": 6, "yRow": 8, "putEnergy": 3, "moveEnergy": 5}],
-              "children": [{"name": "Floors", "components": [{"class": "FloorsController"}], "children": [)" +
-            floors + R"(]},
-                           {"name": "NotFloors", "components": [{"class": "NotFloorsController"}]}]})");
-    write(dir / "Prefabs/BattleRoot.json", R"({"components": [{"class": "BattleFieldController"}]})");
     return dir;
 }
 

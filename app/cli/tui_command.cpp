@@ -110,17 +110,7 @@ void present(const TuiController& controller, bool colours) {
 int runTui(const TuiOptions& options) {
     log::setConsoleLevel(log::Level::Error);
     GameProcess process(options.game);
-    std::optional<PlayTarget> target;
-    if (options.map)
-        target = PlayTarget{*options.map, *options.stage, {}};
-    else
-        target = firstBattle();
-    if (!target)
-        throw GameError(
-            "the content holds no battle (a stage template and a battle root); name one with --map M --stage "
-            "S, "
-            "or add a content directory such as tests/fixtures/play");
-    PlaySession session(process, *target);
+    PlaySession session(process, chooseBattle(options.map, options.stage));
     TuiController controller(session);
     RawTerminal terminal;
     using Clock = std::chrono::steady_clock;

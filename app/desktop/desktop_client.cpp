@@ -244,16 +244,7 @@ class Client {
 int runDesktop(const DesktopOptions& options) {
     try {
         GameProcess process(options.game);
-        std::optional<PlayTarget> target;
-        if (options.map)
-            target = PlayTarget{*options.map, *options.stage, {}};
-        else
-            target = firstBattle();
-        if (!target)
-            throw GameError(
-                "the content holds no battle (a stage template and a battle root); name one with --map M "
-                "--stage S, or add a content directory such as tests/fixtures/play");
-        PlaySession session(process, *target);
+        PlaySession session(process, chooseBattle(options.map, options.stage));
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {

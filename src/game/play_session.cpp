@@ -36,6 +36,14 @@ std::optional<PlayTarget> firstBattle() {
     return found;
 }
 
+PlayTarget chooseBattle(const std::optional<std::string>& map, const std::optional<std::string>& stage) {
+    if (map) return PlayTarget{*map, stage.value_or(""), {}};
+    if (std::optional<PlayTarget> first = firstBattle()) return *first;
+    throw GameError(
+        "the content holds no battle (a stage template and a battle root); name one with --map M --stage S, "
+        "or add a content directory such as tests/fixtures/play");
+}
+
 PlaySession::PlaySession(GameProcess& process, const PlayTarget& target)
     : process_(process), target_(target) {
     enterBattle(engine(), BattleEntry{target.map, target.stage, target.relic});

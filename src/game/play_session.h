@@ -25,6 +25,10 @@ struct PlayTarget {
 // content has no stage or no battle root.
 std::optional<PlayTarget> firstBattle();
 
+// The battle named by map and battle root, else firstBattle(); a GameError when the content holds
+// none.
+PlayTarget chooseBattle(const std::optional<std::string>& map, const std::optional<std::string>& stage);
+
 class PlaySession {
   public:
     // Enters and starts the battle; an unknown map or root is a GameError.
