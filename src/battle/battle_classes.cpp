@@ -9,7 +9,6 @@
 #include "battle/display/player_hinter.h"
 #include "battle/display/ui.h"
 #include "battle/display/wave_change_hinter.h"
-#include "battle/events/late_class.h"
 #include "battle/floor.h"
 #include "battle/floors_controller.h"
 #include "battle/hand/add_cards_to_will_draw.h"
@@ -73,11 +72,6 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(GetCurrentRelicSource::staticClass());
     registry.add(RogueGetEnemyStrategy::staticClass());
     registry.add(RogueGetNFEEStrategy::staticClass());
-    // Event records name these classes before they exist; now they do.
-    LateClass<NotFloor>::bind();
-    LateClass<Floor>::bind();
-    LateClass<GridObject>::bind();
-    LateClass<CardGrid>::bind();
 }
 
 }  // namespace cg

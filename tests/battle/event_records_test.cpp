@@ -23,14 +23,6 @@ std::string errorText(const std::function<void()>& f) {
 
 class EventRecordsTest : public EngineTest {
   protected:
-    EventRecordsTest() {
-        LateClass<NotFloor>::bind();
-        LateClass<Floor>::bind();
-    }
-    ~EventRecordsTest() override {
-        LateClass<NotFloor>::unbind();
-        LateClass<Floor>::unbind();
-    }
     NotFloor& piece(std::string name) { return makeObject(std::move(name)).addBehaviour<NotFloor>(); }
 };
 
@@ -119,7 +111,7 @@ TEST_F(EventRecordsTest, FieldsAreReadAndWrittenByName) {
     EXPECT_NE(errorText([&] { getField(attack, "Damagee"); }).find("Damagee"), std::string::npos);
 }
 
-TEST_F(EventRecordsTest, ReferencesToLaterClassesReadByNameOnceBound) {
+TEST_F(EventRecordsTest, ReferencesReadByNameAsTheObjectOrNothing) {
     NotFloor& attacker = piece("Attacker");
     AttackEvent attack;
     EXPECT_TRUE(getProperty(attack, "Attacker").isNull());
@@ -135,9 +127,9 @@ TEST_F(EventRecordsTest, ReferencesToLaterClassesReadByNameOnceBound) {
     // Read-only: listeners change the numbers of a record, not who it is about.
     EXPECT_NE(errorText([&] { setProperty(attack, "Attacker", Value()); }), "no error");
 
-    LateClass<NotFloor>::unbind();
-    EXPECT_NE(errorText([&] { getProperty(attack, "Attacker"); }).find("NotFloor is not bound"),
-              std::string::npos);
+    // A piece that is gone reads as nothing.
+    engine->destroyImmediate(attacker.gameObject());
+    EXPECT_TRUE(getProperty(attack, "Attacker").isNull());
 }
 
 TEST_F(EventRecordsTest, PutVerdictFieldsAreReachableThroughTheCostRecord) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/enums/attack_ranges.h"
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -34,10 +34,7 @@ class SetAttackGoalEvent : public EventData {
     Weak<NotFloor> Who;
     Weak<NotFloor> CurrentGoal;
 
-    static void describe(ClassBuilder<SetAttackGoalEvent>& c) {
-        lateReference(c, "Who", &SetAttackGoalEvent::Who);
-        lateReference(c, "CurrentGoal", &SetAttackGoalEvent::CurrentGoal);
-    }
+    static void describe(ClassBuilder<SetAttackGoalEvent>& c);
 };
 
 }  // namespace cg

@@ -1,6 +1,6 @@
 #pragma once
 // BackToStageDeckEventData: a piece left the battlefield back to the stage deck from LeavePosition.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
 
@@ -12,10 +12,7 @@ class BackToStageDeckEventData : public EventData {
     Weak<NotFloor> Who;
     Vec2i LeavePosition;
 
-    static void describe(ClassBuilder<BackToStageDeckEventData>& c) {
-        lateReference(c, "Who", &BackToStageDeckEventData::Who);
-        c.field("LeavePosition", &BackToStageDeckEventData::LeavePosition);
-    }
+    static void describe(ClassBuilder<BackToStageDeckEventData>& c);
 };
 
 }  // namespace cg

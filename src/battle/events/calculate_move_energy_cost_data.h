@@ -2,7 +2,7 @@
 // CalculateMoveEnergyCostData: the move energy cost of a move being worked out by the calculators
 // (CalculateMoveEnergyCost). Cost starts as the grid distance between the floors, or 1 when that
 // distance is above 0 and the mover may fly; calculators may change it.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -15,12 +15,7 @@ class CalculateMoveEnergyCostData : public EventData {
     Weak<Floor> DestFloor;
     int Cost = 0;
 
-    static void describe(ClassBuilder<CalculateMoveEnergyCostData>& c) {
-        lateReference(c, "WhoMove", &CalculateMoveEnergyCostData::WhoMove);
-        lateReference(c, "FromFloor", &CalculateMoveEnergyCostData::FromFloor);
-        lateReference(c, "DestFloor", &CalculateMoveEnergyCostData::DestFloor);
-        c.field("Cost", &CalculateMoveEnergyCostData::Cost);
-    }
+    static void describe(ClassBuilder<CalculateMoveEnergyCostData>& c);
 };
 
 }  // namespace cg

@@ -3,7 +3,7 @@
 // (CalculatePutEnergyCost). Cost starts as the card's own put cost; calculators may change it and
 // the verdict fields of SuccessInfo, the put answer under construction, which the put rule reads
 // back from this record.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "battle/rules/put_card_success_info.h"
 #include "events/event_data.h"
 
@@ -18,13 +18,7 @@ class CalculatePutEnergyCostData : public EventData {
     Weak<Floor> Dest;
     int Cost = 0;
 
-    static void describe(ClassBuilder<CalculatePutEnergyCostData>& c) {
-        c.field("SuccessInfo", &CalculatePutEnergyCostData::SuccessInfo);
-        lateReference(c, "PutWho", &CalculatePutEnergyCostData::PutWho);
-        c.field("CardGridOrder", &CalculatePutEnergyCostData::CardGridOrder);
-        lateReference(c, "Dest", &CalculatePutEnergyCostData::Dest);
-        c.field("Cost", &CalculatePutEnergyCostData::Cost);
-    }
+    static void describe(ClassBuilder<CalculatePutEnergyCostData>& c);
 };
 
 }  // namespace cg

@@ -1,6 +1,6 @@
 #pragma once
 // ClickEvent: the player clicked a piece.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -10,9 +10,7 @@ class ClickEvent : public EventData {
   public:
     Weak<NotFloor> Clickeder;
 
-    static void describe(ClassBuilder<ClickEvent>& c) {
-        lateReference(c, "Clickeder", &ClickEvent::Clickeder);
-    }
+    static void describe(ClassBuilder<ClickEvent>& c);
 };
 
 }  // namespace cg

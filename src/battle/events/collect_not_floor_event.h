@@ -1,6 +1,6 @@
 #pragma once
 // CollectNotFloorEvent: a piece collected another.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -11,10 +11,7 @@ class CollectNotFloorEvent : public EventData {
     Weak<NotFloor> Collector;
     Weak<NotFloor> BeCollecteder;
 
-    static void describe(ClassBuilder<CollectNotFloorEvent>& c) {
-        lateReference(c, "Collector", &CollectNotFloorEvent::Collector);
-        lateReference(c, "BeCollecteder", &CollectNotFloorEvent::BeCollecteder);
-    }
+    static void describe(ClassBuilder<CollectNotFloorEvent>& c);
 };
 
 }  // namespace cg

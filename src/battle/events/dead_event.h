@@ -1,6 +1,6 @@
 #pragma once
 // DeadEvent: a piece died; Changer caused the last change of its power (may be nothing).
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "core/entity.h"
 #include "events/event_data.h"
 
@@ -12,10 +12,7 @@ class DeadEvent : public EventData {
     Weak<Entity> Changer;
     Weak<NotFloor> WhoDead;
 
-    static void describe(ClassBuilder<DeadEvent>& c) {
-        c.field("Changer", &DeadEvent::Changer);
-        lateReference(c, "WhoDead", &DeadEvent::WhoDead);
-    }
+    static void describe(ClassBuilder<DeadEvent>& c);
 };
 
 }  // namespace cg

@@ -1,6 +1,6 @@
 #pragma once
 // EnterBattleFieldEvent: a grid object entered the battlefield.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -10,9 +10,7 @@ class EnterBattleFieldEvent : public EventData {
   public:
     Weak<GridObject> Who;
 
-    static void describe(ClassBuilder<EnterBattleFieldEvent>& c) {
-        lateReference(c, "Who", &EnterBattleFieldEvent::Who);
-    }
+    static void describe(ClassBuilder<EnterBattleFieldEvent>& c);
 };
 
 }  // namespace cg

@@ -1,5 +1,10 @@
 #include "battle/events/event_records.h"
 
+#include "battle/floor.h"
+#include "battle/grid_object.h"
+#include "battle/hand/card_grid.h"
+#include "battle/not_floor.h"
+
 namespace cg {
 
 CG_DEFINE_CLASS(TurnBeginEvent)
@@ -38,8 +43,8 @@ void AttackEvent::addBeAttacker(Weak<NotFloor> piece) {
 }
 
 void AttackEvent::describe(ClassBuilder<AttackEvent>& c) {
-    lateReference(c, "Attacker", &AttackEvent::Attacker);
-    lateReference(c, "BeAttacker_Direct", &AttackEvent::BeAttacker_Direct);
+    referenceProperty(c, "Attacker", &AttackEvent::Attacker);
+    referenceProperty(c, "BeAttacker_Direct", &AttackEvent::BeAttacker_Direct);
     c.field("AttackRange", &AttackEvent::AttackRange)
         .field("Ori_BeAttacker_Direct_Power", &AttackEvent::Ori_BeAttacker_Direct_Power)
         .field("Damage", &AttackEvent::Damage)
@@ -51,6 +56,120 @@ NotFloor* TouchEvent::getAnotherToucher(const NotFloor* piece) const {
     if (Toucher1.get() == piece) return Toucher2.get();
     if (Toucher2.get() == piece) return Toucher1.get();
     return nullptr;
+}
+
+void SetAttackGoalEvent::describe(ClassBuilder<SetAttackGoalEvent>& c) {
+    referenceProperty(c, "Who", &SetAttackGoalEvent::Who);
+    referenceProperty(c, "CurrentGoal", &SetAttackGoalEvent::CurrentGoal);
+}
+
+void BackToStageDeckEventData::describe(ClassBuilder<BackToStageDeckEventData>& c) {
+    referenceProperty(c, "Who", &BackToStageDeckEventData::Who);
+    c.field("LeavePosition", &BackToStageDeckEventData::LeavePosition);
+}
+
+void CalculateMoveEnergyCostData::describe(ClassBuilder<CalculateMoveEnergyCostData>& c) {
+    referenceProperty(c, "WhoMove", &CalculateMoveEnergyCostData::WhoMove);
+    referenceProperty(c, "FromFloor", &CalculateMoveEnergyCostData::FromFloor);
+    referenceProperty(c, "DestFloor", &CalculateMoveEnergyCostData::DestFloor);
+    c.field("Cost", &CalculateMoveEnergyCostData::Cost);
+}
+
+void CalculatePutEnergyCostData::describe(ClassBuilder<CalculatePutEnergyCostData>& c) {
+    c.field("SuccessInfo", &CalculatePutEnergyCostData::SuccessInfo);
+    referenceProperty(c, "PutWho", &CalculatePutEnergyCostData::PutWho);
+    c.field("CardGridOrder", &CalculatePutEnergyCostData::CardGridOrder);
+    referenceProperty(c, "Dest", &CalculatePutEnergyCostData::Dest);
+    c.field("Cost", &CalculatePutEnergyCostData::Cost);
+}
+
+void ClickEvent::describe(ClassBuilder<ClickEvent>& c) {
+    referenceProperty(c, "Clickeder", &ClickEvent::Clickeder);
+}
+
+void CollectNotFloorEvent::describe(ClassBuilder<CollectNotFloorEvent>& c) {
+    referenceProperty(c, "Collector", &CollectNotFloorEvent::Collector);
+    referenceProperty(c, "BeCollecteder", &CollectNotFloorEvent::BeCollecteder);
+}
+
+void DeadEvent::describe(ClassBuilder<DeadEvent>& c) {
+    c.field("Changer", &DeadEvent::Changer);
+    referenceProperty(c, "WhoDead", &DeadEvent::WhoDead);
+}
+
+void EnterBattleFieldEvent::describe(ClassBuilder<EnterBattleFieldEvent>& c) {
+    referenceProperty(c, "Who", &EnterBattleFieldEvent::Who);
+}
+
+void ExchangeEvent::describe(ClassBuilder<ExchangeEvent>& c) {
+    referenceProperty(c, "From", &ExchangeEvent::From);
+    referenceProperty(c, "To", &ExchangeEvent::To);
+    c.field("OriFromPosition", &ExchangeEvent::OriFromPosition)
+        .field("OriToPosition", &ExchangeEvent::OriToPosition);
+}
+
+void ExtraValueChangeEvent::describe(ClassBuilder<ExtraValueChangeEvent>& c) {
+    referenceProperty(c, "Who", &ExtraValueChangeEvent::Who);
+    c.field("Delta", &ExtraValueChangeEvent::Delta);
+}
+
+void FlyUIEvent::describe(ClassBuilder<FlyUIEvent>& c) {
+    // Who becomes a named value with the flying display item's class; until then no record
+    // can refer to one.
+    c.field("Dest", &FlyUIEvent::Dest);
+}
+
+void GridMoveEvent::describe(ClassBuilder<GridMoveEvent>& c) {
+    referenceProperty(c, "WhoMove", &GridMoveEvent::WhoMove);
+    c.field("From", &GridMoveEvent::From).field("To", &GridMoveEvent::To);
+}
+
+void LevelUpEvent::describe(ClassBuilder<LevelUpEvent>& c) {
+    referenceProperty(c, "Who", &LevelUpEvent::Who);
+    c.field("LevelDelta", &LevelUpEvent::LevelDelta);
+}
+
+void LogicEnterGridEvent::describe(ClassBuilder<LogicEnterGridEvent>& c) {
+    referenceProperty(c, "Who", &LogicEnterGridEvent::Who);
+    referenceProperty(c, "EnterWhere", &LogicEnterGridEvent::EnterWhere);
+}
+
+void LogicLeaveGridEvent::describe(ClassBuilder<LogicLeaveGridEvent>& c) {
+    referenceProperty(c, "Who", &LogicLeaveGridEvent::Who);
+    referenceProperty(c, "LeaveWhere", &LogicLeaveGridEvent::LeaveWhere);
+}
+
+void NatureDownPassEvent::describe(ClassBuilder<NatureDownPassEvent>& c) {
+    referenceProperty(c, "Who", &NatureDownPassEvent::Who);
+    referenceProperty(c, "PassWho", &NatureDownPassEvent::PassWho);
+}
+
+void NatureDownEvent::describe(ClassBuilder<NatureDownEvent>& c) {
+    referenceProperty(c, "Who", &NatureDownEvent::Who);
+    c.field("From", &NatureDownEvent::From).field("To", &NatureDownEvent::To);
+}
+
+void NotFloorFly::describe(ClassBuilder<NotFloorFly>& c) {
+    referenceProperty(c, "Who", &NotFloorFly::Who);
+    c.field("from", &NotFloorFly::from)
+        .field("Direction", &NotFloorFly::Direction)
+        .field("NowIntPosition", &NotFloorFly::NowIntPosition);
+}
+
+void PutCardEvent::describe(ClassBuilder<PutCardEvent>& c) {
+    c.field("Position", &PutCardEvent::Position);
+    referenceProperty(c, "PutWho", &PutCardEvent::PutWho);
+    referenceProperty(c, "PutOnWhat", &PutCardEvent::PutOnWhat);
+    c.field("CostPutEnergyOnPut", &PutCardEvent::CostPutEnergyOnPut)
+        .field("MoveEnergyCost", &PutCardEvent::MoveEnergyCost)
+        .field("PutCardType", &PutCardEvent::PutCardType);
+}
+
+void TouchEvent::describe(ClassBuilder<TouchEvent>& c) {
+    referenceProperty(c, "Toucher1", &TouchEvent::Toucher1);
+    referenceProperty(c, "Toucher2", &TouchEvent::Toucher2);
+    c.field("TouchType", &TouchEvent::TouchType)
+        .field("IsAllowDestNotFloorGoToOriFloor", &TouchEvent::IsAllowDestNotFloorGoToOriFloor);
 }
 
 }  // namespace cg

@@ -2,7 +2,7 @@
 // ExchangeEvent: the player exchanged two pieces by hand. To may be nothing (a move onto an empty
 // floor); the positions are the pieces' cells when the record is made (OriToPosition only when To
 // exists).
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
 
@@ -16,12 +16,7 @@ class ExchangeEvent : public EventData {
     Vec2i OriFromPosition;
     Vec2i OriToPosition;
 
-    static void describe(ClassBuilder<ExchangeEvent>& c) {
-        lateReference(c, "From", &ExchangeEvent::From);
-        lateReference(c, "To", &ExchangeEvent::To);
-        c.field("OriFromPosition", &ExchangeEvent::OriFromPosition)
-            .field("OriToPosition", &ExchangeEvent::OriToPosition);
-    }
+    static void describe(ClassBuilder<ExchangeEvent>& c);
 };
 
 }  // namespace cg

@@ -1,6 +1,6 @@
 #pragma once
 // ExtraValueChangeEvent: an effect changed a piece's extra value; Delta is the new value minus the old.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -11,10 +11,7 @@ class ExtraValueChangeEvent : public EventData {
     Weak<NotFloor> Who;
     int Delta = 0;
 
-    static void describe(ClassBuilder<ExtraValueChangeEvent>& c) {
-        lateReference(c, "Who", &ExtraValueChangeEvent::Who);
-        c.field("Delta", &ExtraValueChangeEvent::Delta);
-    }
+    static void describe(ClassBuilder<ExtraValueChangeEvent>& c);
 };
 
 }  // namespace cg

@@ -2,7 +2,7 @@
 // FillCardSlotEvent: the hand's empty slots were refilled; FilledCardGrids are the slots that got a card.
 #include <vector>
 
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {

@@ -1,6 +1,6 @@
 #pragma once
 // FlyUIEvent: a flying display item reached its destination.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 #include "platform/game_object.h"
 
@@ -12,10 +12,7 @@ class FlyUIEvent : public EventData {
     Weak<FlyUI> Who;
     Weak<GameObject> Dest;
 
-    static void describe(ClassBuilder<FlyUIEvent>& c) {
-        lateReference(c, "Who", &FlyUIEvent::Who);
-        c.field("Dest", &FlyUIEvent::Dest);
-    }
+    static void describe(ClassBuilder<FlyUIEvent>& c);
 };
 
 }  // namespace cg

@@ -1,7 +1,7 @@
 #pragma once
 // GridMoveEvent: a piece moves from one cell to another. Announced as BeforeGridMove, then the
 // move, then OnGridMove with the same record.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
 
@@ -14,10 +14,7 @@ class GridMoveEvent : public EventData {
     Vec2i From;
     Vec2i To;
 
-    static void describe(ClassBuilder<GridMoveEvent>& c) {
-        lateReference(c, "WhoMove", &GridMoveEvent::WhoMove);
-        c.field("From", &GridMoveEvent::From).field("To", &GridMoveEvent::To);
-    }
+    static void describe(ClassBuilder<GridMoveEvent>& c);
 };
 
 }  // namespace cg

@@ -1,6 +1,6 @@
 #pragma once
 // LevelUpEvent: a piece's level changed by LevelDelta.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -11,10 +11,7 @@ class LevelUpEvent : public EventData {
     Weak<NotFloor> Who;
     int LevelDelta = 0;
 
-    static void describe(ClassBuilder<LevelUpEvent>& c) {
-        lateReference(c, "Who", &LevelUpEvent::Who);
-        c.field("LevelDelta", &LevelUpEvent::LevelDelta);
-    }
+    static void describe(ClassBuilder<LevelUpEvent>& c);
 };
 
 }  // namespace cg

@@ -1,7 +1,7 @@
 #pragma once
 // Records of a piece taking (OnLogicEnter) or giving up (OnLogicLeave) its cell in the grid table;
 // both go to the calculators.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 
 namespace cg {
@@ -12,10 +12,7 @@ class LogicEnterGridEvent : public EventData {
     Weak<NotFloor> Who;
     Weak<Floor> EnterWhere;
 
-    static void describe(ClassBuilder<LogicEnterGridEvent>& c) {
-        lateReference(c, "Who", &LogicEnterGridEvent::Who);
-        lateReference(c, "EnterWhere", &LogicEnterGridEvent::EnterWhere);
-    }
+    static void describe(ClassBuilder<LogicEnterGridEvent>& c);
 };
 
 class LogicLeaveGridEvent : public EventData {
@@ -24,10 +21,7 @@ class LogicLeaveGridEvent : public EventData {
     Weak<NotFloor> Who;
     Weak<Floor> LeaveWhere;
 
-    static void describe(ClassBuilder<LogicLeaveGridEvent>& c) {
-        lateReference(c, "Who", &LogicLeaveGridEvent::Who);
-        lateReference(c, "LeaveWhere", &LogicLeaveGridEvent::LeaveWhere);
-    }
+    static void describe(ClassBuilder<LogicLeaveGridEvent>& c);
 };
 
 }  // namespace cg

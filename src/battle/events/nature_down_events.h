@@ -3,7 +3,7 @@
 // another (OnNatureDownPass). NatureDownEvent describes a whole fall; no key is raised with it.
 #include <vector>
 
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
 
@@ -15,10 +15,7 @@ class NatureDownPassEvent : public EventData {
     Weak<NotFloor> Who;
     Weak<NotFloor> PassWho;
 
-    static void describe(ClassBuilder<NatureDownPassEvent>& c) {
-        lateReference(c, "Who", &NatureDownPassEvent::Who);
-        lateReference(c, "PassWho", &NatureDownPassEvent::PassWho);
-    }
+    static void describe(ClassBuilder<NatureDownPassEvent>& c);
 };
 
 class NatureDownEvent : public EventData {
@@ -29,10 +26,7 @@ class NatureDownEvent : public EventData {
     Vec2i To;
     std::vector<Weak<NotFloor>> PassNotFloors;
 
-    static void describe(ClassBuilder<NatureDownEvent>& c) {
-        lateReference(c, "Who", &NatureDownEvent::Who);
-        c.field("From", &NatureDownEvent::From).field("To", &NatureDownEvent::To);
-    }
+    static void describe(ClassBuilder<NatureDownEvent>& c);
 };
 
 }  // namespace cg

@@ -4,7 +4,7 @@
 // on the way are collected in FlyToucheders.
 #include <vector>
 
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "core/enums/directions.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
@@ -24,12 +24,7 @@ class NotFloorFly : public EventData {
     NotFloorFly(Weak<NotFloor> flyer, Vec2i start, Directions direction)
         : Who(std::move(flyer)), from(start), Direction(direction), NowIntPosition(start) {}
 
-    static void describe(ClassBuilder<NotFloorFly>& c) {
-        lateReference(c, "Who", &NotFloorFly::Who);
-        c.field("from", &NotFloorFly::from)
-            .field("Direction", &NotFloorFly::Direction)
-            .field("NowIntPosition", &NotFloorFly::NowIntPosition);
-    }
+    static void describe(ClassBuilder<NotFloorFly>& c);
 };
 
 }  // namespace cg

@@ -2,7 +2,7 @@
 // PutCardEvent: a card is put on a floor. Announced as BeforePutCard, then the card enters its
 // floor, then OnPutCard with the same record. PutOnWhat is the piece that stood on the destination
 // when the put began (may be nothing); MoveEnergyCost is abs(destination x - the card's slot order).
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "core/enums/put_card_types.h"
 #include "events/event_data.h"
 #include "platform/vec.h"
@@ -19,14 +19,7 @@ class PutCardEvent : public EventData {
     int MoveEnergyCost = 0;
     PutCardTypes PutCardType = PutCardTypes::Click;
 
-    static void describe(ClassBuilder<PutCardEvent>& c) {
-        c.field("Position", &PutCardEvent::Position);
-        lateReference(c, "PutWho", &PutCardEvent::PutWho);
-        lateReference(c, "PutOnWhat", &PutCardEvent::PutOnWhat);
-        c.field("CostPutEnergyOnPut", &PutCardEvent::CostPutEnergyOnPut)
-            .field("MoveEnergyCost", &PutCardEvent::MoveEnergyCost)
-            .field("PutCardType", &PutCardEvent::PutCardType);
-    }
+    static void describe(ClassBuilder<PutCardEvent>& c);
 };
 
 }  // namespace cg

@@ -3,7 +3,7 @@
 // listener of that has finished, as AfterTouchEvent with the same record. Listeners may clear
 // IsAllowDestNotFloorGoToOriFloor: the exchange then keeps the piece on the destination from
 // moving to the mover's old floor.
-#include "battle/events/late_class.h"
+#include "battle/events/record_refs.h"
 #include "core/enums/touch_types.h"
 #include "events/event_data.h"
 
@@ -20,12 +20,7 @@ class TouchEvent : public EventData {
     // Toucher2 for Toucher1, Toucher1 for Toucher2, nothing for any other piece (and for nothing).
     NotFloor* getAnotherToucher(const NotFloor* piece) const;
 
-    static void describe(ClassBuilder<TouchEvent>& c) {
-        lateReference(c, "Toucher1", &TouchEvent::Toucher1);
-        lateReference(c, "Toucher2", &TouchEvent::Toucher2);
-        c.field("TouchType", &TouchEvent::TouchType)
-            .field("IsAllowDestNotFloorGoToOriFloor", &TouchEvent::IsAllowDestNotFloorGoToOriFloor);
-    }
+    static void describe(ClassBuilder<TouchEvent>& c);
 };
 
 }  // namespace cg
