@@ -4,6 +4,7 @@
 #include "battle/deck/deck_panel.h"
 #include "battle/deck/stage_deck_panel.h"
 #include "battle/display/flotage.h"
+#include "battle/display/fly_ui.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/player_hinter.h"
@@ -37,6 +38,7 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(MainSceneUI::staticClass());
     registry.add(PlayerHealthsPanel::staticClass());
     registry.add(Flotage::staticClass());
+    registry.add(FlyUI::staticClass());
     registry.add(PlayerHinter::staticClass());
     registry.add(WaveChangeHinter::staticClass());
 

@@ -8,6 +8,7 @@
 #include "abilities/configurable/temp_common_ability_add_ability.h"
 #include "ability_scene.h"
 #include "battle/display/flotage.h"
+#include "battle/display/fly_ui.h"
 #include "battle/display/player_hinter.h"
 #include "configurable_probes.h"
 #include "core/resource_loader.h"
@@ -31,7 +32,6 @@ class TempCommonAbilityTest : public AbilitySceneTest {
     void TearDown() override {
         RecordingEffect::runs.clear();
         RecordingEffect::trace.clear();
-        AbilityPresentation::createFlyUI = nullptr;
     }
     TempCommonAbility& tca(Entity& owner, const std::string& prefab) {
         auto& a = grant<TempCommonAbility>(owner, prefab);
@@ -160,10 +160,6 @@ TEST_F(TempCommonAbilityTest, WithoutGoalsTheHintIsShownAndTheCountStillAdvances
 TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     NotFloor& knight = place("Knight", 1, 1);
     knight.setUseTimes(5);
-    std::vector<std::string> flown;
-    AbilityPresentation::createFlyUI = [&](const Template& prefab, Vec2, Ability& from) {
-        flown.push_back(prefab.name() + " from " + from.gameObject().name());
-    };
     auto& effects = bc().gameObject().createChild("SoundEffect").addBehaviour<SoundPlayer>();
     setField(bc(), "soundEffect", Value(&effects));
     TempCommonAbility& a = tca(knight, "TCA_ZeroGoalActs");
@@ -176,7 +172,10 @@ TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     bureau();
     ASSERT_EQ(runCount(), 1u);
     EXPECT_TRUE(RecordingEffect::runs[0].goals.empty());
-    EXPECT_EQ(flown, Names{"Flotage_Middle from " + name(a)});
+    const std::vector<FlyUI*> flown = scene.findBehaviours<FlyUI>(true);
+    ASSERT_EQ(flown.size(), 1u);  // flying from the ability's place
+    EXPECT_NEAR(flown[0]->startPosition.x, a.Position().x, 1e-3);
+    EXPECT_NEAR(flown[0]->startPosition.y, a.Position().y, 1e-3);
     EXPECT_EQ(flotages(), before + 1);
     Names played;
     for (const SoundPlayer::Played& p : SoundPlayer::takePlayed()) played.push_back(p.clip);

@@ -3,6 +3,7 @@
 #include "abilities/ability/ability.h"
 #include "battle/battle_field_controller.h"
 #include "battle/display/flotage.h"
+#include "battle/display/fly_ui.h"
 #include "platform/camera.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
@@ -17,12 +18,8 @@ Vec2 AbilityPresentation::worldToScreen(Vec2 world) {
     return mapping.worldToScreen(world);
 }
 
-void AbilityPresentation::flyUI(const Template& prefab, Ability& from) {
-    if (!createFlyUI) {
-        log::warn("{}: no flying display items to make {}", from.gameObject().name(), prefab.name());
-        return;
-    }
-    createFlyUI(prefab, worldToScreen(from.Position()), from);
+void AbilityPresentation::flyUI(const Template& prefab, const Ability& from) {
+    FlyUI::create(prefab, worldToScreen(from.Position()));
 }
 
 void AbilityPresentation::flotage(const Template& prefab, const Ability& from) {

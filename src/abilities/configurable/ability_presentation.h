@@ -1,9 +1,6 @@
 #pragma once
 // What the battle shows and plays after a configurable ability acted: the flying display item,
-// the floating text, the sound effect and the copy of a sound player's object. The flying items
-// belong to a higher layer, which sets the hook while it is there.
-#include <functional>
-
+// the floating text, the sound effect and the copy of a sound player's object.
 #include "platform/content_template.h"
 #include "platform/media_refs.h"
 #include "platform/vec.h"
@@ -14,14 +11,11 @@ class Ability;
 class SoundPlayer;
 
 struct AbilityPresentation {
-    // Makes a flying display item of the template at a screen position (reference pixels of the
-    // 540 x 960 layout, y down) for the ability. Unset: nothing flies (a warning).
-    static inline std::function<void(const Template& prefab, Vec2 screenPosition, Ability& from)> createFlyUI;
-
     // The world position in reference pixels of the current camera's view.
     static Vec2 worldToScreen(Vec2 world);
 
-    static void flyUI(const Template& prefab, Ability& from);
+    // A flying display item from the template at the screen point of the ability's position.
+    static void flyUI(const Template& prefab, const Ability& from);
     // A floating text from the template at the ability's world position.
     static void flotage(const Template& prefab, const Ability& from);
     // The battle root's one-shot sound effect; nothing for no clip or outside a battle.

@@ -1,5 +1,6 @@
 #include "battle/events/event_records.h"
 
+#include "battle/display/fly_ui.h"
 #include "battle/floor.h"
 #include "battle/grid_object.h"
 #include "battle/hand/card_grid.h"
@@ -114,8 +115,7 @@ void ExtraValueChangeEvent::describe(ClassBuilder<ExtraValueChangeEvent>& c) {
 }
 
 void FlyUIEvent::describe(ClassBuilder<FlyUIEvent>& c) {
-    // Who becomes a named value with the flying display item's class; until then no record
-    // can refer to one.
+    referenceProperty(c, "Who", &FlyUIEvent::Who);
     c.field("Dest", &FlyUIEvent::Dest);
 }
 
