@@ -1,46 +1,21 @@
 #pragma once
-// What the grid, the pieces and the battle root ask of the parts of the battle that are built
-// elsewhere: the hand and its piles, the stage deck panel, the turn cycle and the snapshot
-// restore. Each hook is set by the class that provides it while its object lives; an unset hook
+// What the grid, the pieces and the battle root ask of the parts of the game that are built
+// elsewhere: the turn change (tests), the snapshot restore, the scene flow, blessings, relics and
+// the profile. Each hook is set by the class that provides it while its object lives; an unset hook
 // means that part is not there, and each caller says what it does then.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/enums/put_card_types.h"
 #include "platform/task.h"
-#include "platform/vec.h"
 
 namespace cg {
 
-class Archive;
 class BattleFieldController;
-class GameObject;
-class NotFloor;
 class SceneController;
 
 struct BattleHooks {
-    // Hand: the card in the slot of a column, or nullptr. Unset: no card.
-    static inline std::function<NotFloor*(int column)> getSameXCard;
-    // Hand: puts the card of the slot in the cell's column onto that cell. Unset: nothing is put.
-    static inline std::function<Task(Vec2i cell, PutCardTypes type)> putSameXCard;
-    // Hand: takes a piece into the discard pile (re-parents it and gives it its location).
-    // Unset: a piece going back to the stage deck is destroyed once it has left the battlefield.
-    static inline std::function<void(NotFloor& piece)> addCardToDiscardedCards;
-    // Hand and deck: the deck, the draw pile and the discard pile, in that order, for name lookups.
-    // Unset: only the battlefield is searched.
-    static inline std::function<std::vector<GameObject*>()> cardPiles;
-    // Hand: plays its card-landing sound (cardFallToGroundAudio). Unset: no sound.
-    static inline std::function<void()> playCardFallToGroundAudio;
-    // Hand: its own record for the stage's snapshot, and its restore. Unset: not saved.
-    static inline std::function<Archive()> cardsPanelArchive;
-    static inline std::function<void(const Archive&)> cardsPanelRestore;
-
-    // Stage deck panel: the world position of its button and its shake. Unset: (0, 0), no shake.
-    static inline std::function<Vec2()> stageDeckButtonPosition;
-    static inline std::function<void()> stageDeckButtonShake;
-
     // Tests: replaces the turn change that letNextTurn starts (unset in the game).
     static inline std::function<Task(SceneController&)> letNextTurn;
 
@@ -74,15 +49,6 @@ struct BattleHooks {
         gotoGuide = nullptr;
         reloadBattleScene = nullptr;
         setLatestAchiveMapName = nullptr;
-        getSameXCard = nullptr;
-        putSameXCard = nullptr;
-        addCardToDiscardedCards = nullptr;
-        playCardFallToGroundAudio = nullptr;
-        cardPiles = nullptr;
-        cardsPanelArchive = nullptr;
-        cardsPanelRestore = nullptr;
-        stageDeckButtonPosition = nullptr;
-        stageDeckButtonShake = nullptr;
         letNextTurn = nullptr;
         restoreSnapshot = nullptr;
         forceReturnToStart = nullptr;

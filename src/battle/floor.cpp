@@ -6,6 +6,7 @@
 #include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/floors_controller.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "core/archive/base_archive.h"
@@ -223,7 +224,7 @@ Task Floor::clickTask(Weak<Floor> floor) {
     Vec2i cell = floor->gridPosition;
     GameController* gc = GameController::GC();
     if (gc) gc->resistPlayerControl(name);
-    if (BattleHooks::putSameXCard) co_await BattleHooks::putSameXCard(cell, PutCardTypes::Click);
+    if (CardsPanel* hand = CardsPanel::Single()) co_await hand->putSameXCard(cell, PutCardTypes::Click);
     if (GameController* again = GameController::GC()) again->cancelResistPlayerControl(name);
 }
 

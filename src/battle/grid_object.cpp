@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_hooks.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
 #include "core/utility_directions.h"
 #include "platform/error.h"
@@ -55,8 +56,8 @@ Vec2i GridObject::getDirectionPointToVector(Directions d) const {
 }
 
 Task GridObject::putSameXCard() {
-    if (!BattleHooks::putSameXCard) co_return;
-    co_await BattleHooks::putSameXCard(gridPosition, PutCardTypes::Click);
+    if (CardsPanel* hand = CardsPanel::Single())
+        co_await hand->putSameXCard(gridPosition, PutCardTypes::Click);
 }
 
 }  // namespace cg

@@ -3,12 +3,14 @@
 // arrived; every entry and exit runs the OnLogicEnter / OnLogicLeave calculators at once.
 #include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
+#include "battle/deck/stage_deck_panel.h"
 #include "battle/events/back_to_stage_deck_event_data.h"
 #include "battle/events/enter_battle_field_event.h"
 #include "battle/events/grid_move_event.h"
 #include "battle/events/logic_grid_events.h"
 #include "battle/events/touch_event.h"
 #include "battle/floor.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/handbook.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
@@ -201,7 +203,8 @@ Task NotFloor::moveAndEnterFloor(Weak<Floor> floor, TouchTypes touchType) {
 
 Task NotFloor::moveAndTouchSameXCard() {
     Weak<NotFloor> self = this;
-    Weak<NotFloor> card = BattleHooks::getSameXCard ? BattleHooks::getSameXCard(gridPosition.x) : nullptr;
+    CardsPanel* hand = CardsPanel::Single();
+    Weak<NotFloor> card = hand ? hand->getCard(gridPosition.x) : nullptr;
     if (!card) co_return;
     logicLeaveGrid();
     co_await Move(card->Position());
@@ -233,8 +236,9 @@ Task NotFloor::backToStageDeck() {
     Vec2i leave = gridPosition;
     // Off the grid before the piece changes its parent (the cell is found by the grid's record).
     if (wasInBattleField) logicLeaveGrid();
-    bool hasPile = static_cast<bool>(BattleHooks::addCardToDiscardedCards);
-    if (hasPile) BattleHooks::addCardToDiscardedCards(*this);
+    CardsPanel* hand = CardsPanel::Single();
+    bool hasPile = hand != nullptr;
+    if (hasPile) hand->addCardToDiscardedCards(*this);
     if (wasInBattleField) {
         auto record = std::make_shared<BackToStageDeckEventData>();
         record->Who = this;
@@ -247,11 +251,12 @@ Task NotFloor::backToStageDeck() {
         destroyGameObject();
         co_return;
     }
-    Vec2 button = BattleHooks::stageDeckButtonPosition ? BattleHooks::stageDeckButtonPosition() : Vec2{0, 0};
+    StageDeckPanel* stageDeck = StageDeckPanel::Single();
+    Vec2 button = stageDeck ? stageDeck->ButtonPosition() : Vec2{0, 0};
     co_await startTask(MoveWithTrail(button), "MoveWithTrail");
     if (!self) co_return;
     setLocalPosition({0, 0});
-    if (BattleHooks::stageDeckButtonShake) BattleHooks::stageDeckButtonShake();
+    if (StageDeckPanel* shaken = StageDeckPanel::Single()) shaken->buttonShake();
 }
 
 }  // namespace cg

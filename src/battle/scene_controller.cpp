@@ -4,10 +4,12 @@
 #include "battle/battle_hooks.h"
 #include "battle/battle_links.h"
 #include "battle/battle_tasks.h"
+#include "battle/deck/deck_panel.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/events/touch_event.h"
 #include "battle/floor.h"
 #include "battle/floors_controller.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/handbook.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
@@ -261,8 +263,11 @@ GridObject* SceneController::getByGameObjectName(std::string_view name) const {
         if (GameObject* child = floors->findChild(name))
             if (Floor* f = child->getBehaviour<Floor>()) return f;
     std::vector<GameObject*> holders{NotFloorsParentTrans()};
-    if (BattleHooks::cardPiles)
-        for (GameObject* pile : BattleHooks::cardPiles()) holders.push_back(pile);
+    if (GameObject* deck = DeckPanel::DeckTrans()) holders.push_back(deck);
+    if (CardsPanel* hand = CardsPanel::Single()) {
+        holders.push_back(&hand->WillDrawCardsTrans());
+        holders.push_back(&hand->DiscardedCardsTrans());
+    }
     for (GameObject* holder : holders) {
         if (!holder) continue;
         if (GameObject* child = holder->findChild(name))
@@ -304,8 +309,7 @@ GridObject& SceneController::generateAndInitialize(Vec2i cell, std::string_view 
 
 Archive SceneController::getArchive() {
     Archive archive = Extension::getArchive();
-    if (BattleHooks::cardsPanelArchive)
-        archive.Add("CardsPanel", ArchiveValue(BattleHooks::cardsPanelArchive()));
+    if (CardsPanel* hand = CardsPanel::Single()) archive.Add("CardsPanel", ArchiveValue(hand->getArchive()));
     if (FloorsController* fc = FloorsController::single())
         archive.Add("FloorsController", ArchiveValue(fc->getArchive()));
     if (NotFloorsController* nc = NotFloorsController::single())
@@ -316,8 +320,8 @@ Archive SceneController::getArchive() {
 void SceneController::initializeByArchive(const Archive& archive) {
     Extension::initializeByArchive(archive);
     if (auto name = archive.get<std::string>("PrefabName")) prefabName = *name;
-    if (const ArchiveValue* hand = archive.find("CardsPanel"); hand && BattleHooks::cardsPanelRestore)
-        BattleHooks::cardsPanelRestore(Archive::readArchive(*hand));
+    if (const ArchiveValue* saved = archive.find("CardsPanel"))
+        if (CardsPanel* hand = CardsPanel::Single()) hand->initializeByArchive(Archive::readArchive(*saved));
     if (const ArchiveValue* f = archive.find("FloorsController"))
         if (FloorsController* fc = FloorsController::single())
             fc->initializeByArchive(Archive::readArchive(*f));

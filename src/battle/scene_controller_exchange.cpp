@@ -12,6 +12,7 @@
 #include "battle/events/grid_move_event.h"
 #include "battle/events/touch_event.h"
 #include "battle/floor.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "core/battle_durations.h"
@@ -98,7 +99,7 @@ Task SceneController::ManualExchangeNotFloors(Weak<NotFloor> from, Weak<Floor> t
         if (!self) co_return;
     }
 
-    if (BattleHooks::playCardFallToGroundAudio) BattleHooks::playCardFallToGroundAudio();
+    if (CardsPanel* hand = CardsPanel::Single()) hand->playCardFallToGroundAudio();
     checkWin();
 }
 

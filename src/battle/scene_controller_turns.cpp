@@ -10,6 +10,7 @@
 #include "battle/events/touch_event.h"
 #include "battle/events/turn_events.h"
 #include "battle/events/wave_event.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
@@ -74,9 +75,8 @@ Task SceneController::gameStartCoro() {
     if (gc) gc->resistPlayerControl("PrepareStep");
     broadcastUnderRoot("OnGameStart");
     co_await BattleTasks::notify(EventEnums::OnGameStart, std::make_shared<OnGameStartEvent>());
-    if (GameObject* hand = cardsPanelSingle.get();
-        hand && hand->activeInHierarchy() && TurnHooks::cardsPanelInit)
-        co_await onController(TurnHooks::cardsPanelInit(), *this, "CardsPanel.init");
+    if (CardsPanel* hand = CardsPanel::Single(); hand && hand->gameObject().activeInHierarchy())
+        co_await onController(hand->init(), *this, "CardsPanel.init");
     co_await turnBeginCoro();
     co_await nextFrame();
     collectAndSaveFirstTurnBattlefieldData();
@@ -133,8 +133,8 @@ Task SceneController::nextTurn() {
     }
 
     co_await startTask(turnBeginCoro(), "turnBeginCoro");
-    if (TurnHooks::fillCardSlotDirect)
-        co_await onController(TurnHooks::fillCardSlotDirect(), *this, "fillCardSlot");
+    if (CardsPanel* hand = CardsPanel::Single())
+        co_await onController(hand->fillCardSlot(FillCardSlotTypes::Direct), *this, "fillCardSlot");
     if (NotFloorsController* nc = NotFloorsController::single())
         co_await startTask(nc->CleanBottomRowAndFillTopRow("nextTurn"), "CleanBottomRowAndFillTopRow");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/battle_hooks.h"
 #include "battle/deck/deck_panel.h"
 #include "battle/deck/stage_deck_panel.h"
 #include "battle/display/player_hinter.h"
@@ -13,7 +12,6 @@
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/hand/random_add_card.h"
-#include "battle/turns/turn_hooks.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -299,14 +297,65 @@ TEST_F(HandPutTest, ARefusedPutShowsWhyAndSnapsTheCardBack) {
     EXPECT_TRUE(PlayerHinter::takeShownHints().empty());
 }
 
-TEST_F(HandPutTest, AClickOnAFloorPutsTheCardOfItsColumn) {
-    NotFloor& card = toSlot("Knight", 3);
-    ASSERT_TRUE(BattleHooks::putSameXCard);
-    GameController::GC()->startTask(BattleHooks::putSameXCard({3, 1}, PutCardTypes::Click));
+TEST_F(HandPutTest, AClickOnAFloorPutsTheCardOfItsColumnUnderALock) {
+    NotFloor& card = toSlot("Knight", 2);
+    toSlot("Squire", 3);
+    std::vector<std::string> heldDuring;
+    record(EventEnums::BeforePutCard,
+           [&](EventData&) { heldDuring = GameController::GC()->PlayerControlResistors(); });
+    place("Slime", 0, 0);
+    frames(1);
+    for (Vec2 at : {Vec2{2, 1}, Vec2{0, 0}}) {
+        engine->pointer().press(at);
+        engine->pointer().release(at);
+    }
     settle();
-    EXPECT_EQ(sc().getNotFloor(3, 1), &card);
+    // The floor under a piece takes no pointer input.
+    EXPECT_EQ(sc().getNotFloor(2, 1), &card);
+    EXPECT_EQ(hand().getCard(2), nullptr);
     EXPECT_EQ(moveCost, 0);
-    EXPECT_EQ(BattleHooks::getSameXCard(3), nullptr);
+    ASSERT_FALSE(heldDuring.empty());  // the floor holds the player back first, then the hand
+    EXPECT_EQ(heldDuring.front(), floorAt(2, 1).gameObject().name());
+    EXPECT_TRUE(GameController::GC()->IsAllowPlayerControl());
+    // While the player may not act, clicks do nothing.
+    GameController::GC()->resistPlayerControl("test");
+    engine->pointer().press({3, 1});
+    engine->pointer().release({3, 1});
+    settle();
+    EXPECT_NE(hand().getCard(3), nullptr);
+}
+
+// A turn change refills the empty slots once the new turn has begun.
+TEST_F(HandTest, ATurnChangeRefillsTheEmptySlotsAfterTheTurnBegins) {
+    for (const char* name : {"Knight", "Squire", "Mage", "Knight", "Squire", "Mage"})
+        DeckPanel::createAndAddDeckCard(*ResourceLoader::getPrefabNoWarning(name));
+    buildSlots();
+    NotFloor* first = hand().getCard(0);
+    ASSERT_NE(first, nullptr);
+    engine->destroy(first->gameObject());
+    settle();
+    ASSERT_EQ(hand().getCard(0), nullptr);
+    record(EventEnums::TurnBeginEvent);
+    record(EventEnums::OnFillCardSlot);
+    sc().letNextTurn();
+    settle();
+    EXPECT_NE(hand().getCard(0), nullptr);
+    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::TurnBeginEvent, EventEnums::OnFillCardSlot}));
+}
+
+TEST_F(HandTest, APieceTakenIntoTheHandCardOfItsColumnTouchesItAndGoes) {
+    buildSlots();
+    NotFloor& handCard = toSlot("Knight", 2);
+    NotFloor& piece = place("Slime", 2, 1);
+    Weak<NotFloor> ref = &piece;
+    record(EventEnums::TouchEvent);
+    record(EventEnums::AfterTouchEvent);
+    piece.startTask(piece.moveAndTouchSameXCard());
+    EXPECT_EQ(sc().getNotFloor(2, 1), nullptr);
+    settle();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::TouchEvent, EventEnums::AfterTouchEvent}));
+    EXPECT_EQ(hand().getCard(2), &handCard);
 }
 
 TEST_F(HandTest, RefreshSendsTheCardBackAndDrawsAReplacement) {
@@ -459,22 +508,18 @@ TEST_F(HandTest, GameStartDealsTheFirstHandThroughTheTurnCycle) {
 namespace cg::test {
 namespace {
 
-// What the hand offers the rest of the battle through the hooks, only while it lives.
-TEST_F(HandTest, TheHandOffersItsPilesAndSlotCardsWhileItLives) {
+// Name lookups of the battle (a snapshot's references, a buff's targets) reach the cards in the
+// draw and discard piles, and stop at the hand once it is gone.
+TEST_F(HandTest, NameLookupsReachBothPilesWhileTheHandLives) {
     buildSlots();
-    NotFloor& knight = toSlot("Knight", 2);
-    ASSERT_TRUE(BattleHooks::cardPiles && BattleHooks::getSameXCard && TurnHooks::cardsPanelInit &&
-                TurnHooks::fillCardSlotDirect);
-    EXPECT_EQ(BattleHooks::cardPiles(),
-              (std::vector<GameObject*>{DeckPanel::DeckTrans(), &hand().WillDrawCardsTrans(),
-                                        &hand().DiscardedCardsTrans()}));
-    EXPECT_EQ(BattleHooks::getSameXCard(2), &knight);
-    EXPECT_EQ(BattleHooks::getSameXCard(0), nullptr);
+    const std::string drawn = toPile("Knight").gameObject().name();
+    const std::string discarded = toDiscards("Squire").gameObject().name();
+    EXPECT_NE(sc().getByGameObjectName(drawn), nullptr);
+    EXPECT_NE(sc().getByGameObjectName(discarded), nullptr);
 
     engine->destroy(hand().gameObject());
     frames(1);
-    EXPECT_FALSE(BattleHooks::cardPiles || BattleHooks::getSameXCard || BattleHooks::putSameXCard ||
-                 TurnHooks::cardsPanelInit || TurnHooks::fillCardSlotDirect);
+    EXPECT_EQ(sc().getByGameObjectName(drawn), nullptr);
 }
 
 }  // namespace

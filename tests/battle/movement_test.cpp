@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/battle_hooks.h"
 #include "battle/events/grid_move_event.h"
 #include "battle/events/touch_event.h"
 #include "battle/floors_controller.h"
@@ -153,21 +152,6 @@ TEST_F(MovementTest, VacantRingsAroundAFloor) {
     EXPECT_EQ(floorAt(1, 1).getAroundVacantFloors(0).size(), 1u);
 }
 
-TEST_F(MovementTest, APieceTakenIntoTheHandCardOfItsColumnTouchesItAndGoes) {
-    NotFloor& handCard = card("Knight", 2);
-    handCard.setPosition(Vec2{2, -2});
-    BattleHooks::getSameXCard = [&](int column) { return column == 2 ? &handCard : nullptr; };
-    NotFloor& piece = place("Slime", 2, 1);
-    Weak<NotFloor> ref = &piece;
-    record(EventEnums::TouchEvent);
-    record(EventEnums::AfterTouchEvent);
-    piece.startTask(piece.moveAndTouchSameXCard());
-    EXPECT_TRUE(cellsOf(&piece).empty());
-    settle();
-    EXPECT_FALSE(ref);
-    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::TouchEvent, EventEnums::AfterTouchEvent}));
-}
-
 TEST_F(MovementTest, NewPiecesEnterTheGridAndAreCounted) {
     const NotFloor* prototype = ResourceLoader::getPrefabNoWarning("Slime")->component<NotFloor>();
     int before = sc().createdNotFloorCountAfter;
@@ -181,34 +165,6 @@ TEST_F(MovementTest, NewPiecesEnterTheGridAndAreCounted) {
     EXPECT_NE(sc().getNotFloor(1, 0), nullptr);
     EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::OnEnterBattleField}));
     EXPECT_EQ(sc().createdNotFloorCountAfter, before + 2);
-}
-
-TEST_F(MovementTest, ClickingAFloorPutsTheCardOfItsColumnUnderALock) {
-    std::vector<Vec2i> puts;
-    std::vector<std::string> heldDuring;
-    BattleHooks::putSameXCard = [&](Vec2i cell, PutCardTypes type) -> Task {
-        EXPECT_EQ(type, PutCardTypes::Click);
-        puts.push_back(cell);
-        heldDuring = GameController::GC()->PlayerControlResistors();
-        return Task{};
-    };
-    place("Slime", 0, 0);
-    frames(1);
-    for (Vec2 at : {Vec2{2, 1}, Vec2{0, 0}}) {
-        engine->pointer().press(at);
-        engine->pointer().release(at);
-    }
-    settle();
-    // The floor under a piece takes no pointer input.
-    EXPECT_EQ(puts, (std::vector<Vec2i>{{2, 1}}));
-    EXPECT_EQ(heldDuring, (std::vector<std::string>{floorAt(2, 1).gameObject().name()}));
-    EXPECT_TRUE(GameController::GC()->IsAllowPlayerControl());
-    // While the player may not act, clicks do nothing.
-    GameController::GC()->resistPlayerControl("test");
-    engine->pointer().press({2, 1});
-    engine->pointer().release({2, 1});
-    settle();
-    EXPECT_EQ(puts.size(), 1u);
 }
 
 TEST_F(MovementTest, TheCostDisplayOfAMove) {

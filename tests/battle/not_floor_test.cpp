@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/battle_hooks.h"
+#include "battle/deck/stage_deck_panel.h"
 #include "battle/display/flotage.h"
 #include "battle/events/data_change_event.h"
 #include "battle/events/dead_event.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/level_variant_cache.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
@@ -121,15 +122,17 @@ TEST_F(NotFloorTest, PowerChangeCalculatorsDecideTheAppliedValue) {
     EXPECT_EQ(floatingTexts(knight), (std::vector<std::string>{"-2"}));
 }
 
-TEST_F(NotFloorTest, APlayerPieceThatGoesBackToTheStageDeckFreesItsCellFirstAndDoesNotDie) {
-    GameObject& pile = makeObject("DiscardedCards");
-    BattleHooks::addCardToDiscardedCards = [&](NotFloor& p) {
-        p.gameObject().setParent(&pile);
-        p.setLocation(std::make_unique<NotFloorInDiscarded>());
-    };
-    BattleHooks::stageDeckButtonPosition = [] { return Vec2{5, -2}; };
-    int shakes = 0;
-    BattleHooks::stageDeckButtonShake = [&] { ++shakes; };
+// With a hand and a stage deck button (the hand's battle).
+class BackToStageDeckTest : public BattleSceneTest {
+  protected:
+    BackToStageDeckTest() { startBattle("Stage_Hand"); }
+};
+
+TEST_F(BackToStageDeckTest, APlayerPieceThatGoesBackToTheStageDeckFreesItsCellFirstAndDoesNotDie) {
+    GameObject& button = makeObject("StageDeckButton");
+    button.setPosition({5, -2, 0});
+    StageDeckPanel& stageDeck = button.addBehaviour<StageDeckPanel>();
+    CardsPanel& hand = *CardsPanel::Single();
     NotFloor& squire = place("Squire", 2, 1);
     bool cellFreeWhenAnnounced = false;
     record(EventEnums::OnBackToStageDeck,
@@ -140,10 +143,10 @@ TEST_F(NotFloorTest, APlayerPieceThatGoesBackToTheStageDeckFreesItsCellFirstAndD
     EXPECT_FALSE(squire.IsThisDestroyed());
     EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::OnBackToStageDeck}));
     EXPECT_TRUE(cellFreeWhenAnnounced);
-    EXPECT_EQ(squire.gameObject().parent(), &pile);
+    EXPECT_EQ(squire.gameObject().parent(), &hand.DiscardedCardsTrans());
     EXPECT_EQ(squire.LocalPosition(), (Vec2{0, 0}));
     EXPECT_TRUE(dynamic_cast<NotFloorInDiscarded*>(squire.location()));
-    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(stageDeck.ShakeCount(), 1);
 }
 
 TEST_F(NotFloorTest, GoingBackWithoutADiscardPileRemovesThePiece) {

@@ -35,10 +35,6 @@ class TurnsTest : public BattleSceneTest {
     // Starts Stage_Turns and logs the turn's steps by name.
     void startLogged() {
         startBattle("Stage_Turns");
-        TurnHooks::fillCardSlotDirect = [this]() -> Task {
-            steps.push_back("hand");
-            return Task{};
-        };
         TurnHooks::collectBattlefieldData = [this] { steps.push_back("snapshot"); };
         TurnHooks::collectAndSaveFirstTurnBattlefieldData = [this] { steps.push_back("firstSnapshot"); };
         for (EventEnums key :
@@ -81,8 +77,8 @@ TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
     settle();
     EXPECT_EQ(sc().turnCount, 1);
     EXPECT_EQ(sc().PutEnergy(), sc().MaxPutEnergy());
-    EXPECT_EQ(steps, (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "hand", "OnEnterBattleField",
-                                               "snapshot"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "OnEnterBattleField", "snapshot"}));
     EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
 }
 

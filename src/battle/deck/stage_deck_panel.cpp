@@ -19,17 +19,11 @@ GameObject& StageDeckPanel::StageDeckButtonTrans() {
 void StageDeckPanel::awake() {
     Extension::awake();
     single = this;
-    BattleHooks::stageDeckButtonPosition = [] { return single ? single->ButtonPosition() : Vec2{0, 0}; };
-    BattleHooks::stageDeckButtonShake = [] {
-        if (single) single->buttonShake();
-    };
 }
 
 void StageDeckPanel::onDestroy() {
     if (single != this) return;
     single = nullptr;
-    BattleHooks::stageDeckButtonPosition = nullptr;
-    BattleHooks::stageDeckButtonShake = nullptr;
 }
 
 }  // namespace cg

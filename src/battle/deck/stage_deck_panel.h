@@ -1,7 +1,7 @@
 #pragma once
 // StageDeckPanel: the stage deck button of the battle interface, where cards fly from when they
 // are drawn and to when they go back to the stage deck; the button shakes when cards leave or
-// arrive. While the panel lives it answers the battle's stage deck hooks.
+// arrive.
 #include "core/extension.h"
 
 namespace cg {

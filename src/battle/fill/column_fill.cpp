@@ -6,6 +6,7 @@
 #include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/events/enter_battle_field_event.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
@@ -137,7 +138,8 @@ Task NotFloorsController::CleanBottomRowAndFillTopRow(std::string trace) {
         NotFloor* piece = sc->getNotFloor(x, 0);
         if (!piece) continue;
         if (piece->isTagsHave(NotFloorTags::Food)) {
-            NotFloor* card = BattleHooks::getSameXCard ? BattleHooks::getSameXCard(x) : nullptr;
+            CardsPanel* hand = CardsPanel::Single();
+            NotFloor* card = hand ? hand->getCard(x) : nullptr;
             if (card && card->isTagsHave(NotFloorTags::Role))
                 startTask(piece->moveAndTouchSameXCard(), "moveAndTouchSameXCard");
             else

@@ -1,16 +1,13 @@
 #include "battle/hand/cards_panel.h"
 
-#include "battle/turns/turn_hooks.h"
-#include "core/battle_random.h"
-
 #include <string>
 
-#include "battle/battle_hooks.h"
 #include "battle/deck/deck_panel.h"
 #include "battle/hand/card_grid.h"
 #include "battle/handbook.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "core/battle_random.h"
 #include "platform/clone.h"
 #include "platform/error.h"
 #include "platform/sound_player.h"
@@ -41,80 +38,9 @@ CardsPanel* CardsPanel::Single() {
     return hand ? hand->getBehaviour<CardsPanel>() : nullptr;
 }
 
-void CardsPanel::awake() {
-    Extension::awake();
-    setHooks();
-}
-
-void CardsPanel::onDestroy() {
-    clearHooks();
-}
-
-namespace {
-// The hooks reach the hand they were set by, while it lives.
-Weak<CardsPanel> hookedHand;
-}  // namespace
-
-void CardsPanel::setHooks() {
-    hookedHand = this;
-    // The turn cycle deals the first hand at the start and refills the empty slots every turn.
-    TurnHooks::cardsPanelInit = []() -> Task {
-        CardsPanel* hand = hookedHand.get();
-        if (!hand) co_return;
-        co_await hand->init();
-    };
-    TurnHooks::fillCardSlotDirect = []() -> Task {
-        CardsPanel* hand = hookedHand.get();
-        if (!hand) co_return;
-        co_await hand->fillCardSlot(FillCardSlotTypes::Direct);
-    };
-    BattleHooks::getSameXCard = [](int column) -> NotFloor* {
-        CardsPanel* hand = hookedHand.get();
-        return hand ? hand->getCard(column) : nullptr;
-    };
-    BattleHooks::putSameXCard = [](Vec2i cell, PutCardTypes type) -> Task {
-        CardsPanel* hand = hookedHand.get();
-        if (!hand) co_return;
-        co_await hand->putSameXCard(cell, type);
-    };
-    BattleHooks::addCardToDiscardedCards = [](NotFloor& piece) {
-        if (CardsPanel* hand = hookedHand.get()) hand->addCardToDiscardedCards(piece);
-    };
-    BattleHooks::playCardFallToGroundAudio = [] {
-        CardsPanel* hand = hookedHand.get();
-        GameObject* audio = hand ? hand->cardFallToGroundAudio.get() : nullptr;
-        if (SoundPlayer* player = audio ? audio->getBehaviour<SoundPlayer>() : nullptr) player->play();
-    };
-    BattleHooks::cardPiles = []() -> std::vector<GameObject*> {
-        std::vector<GameObject*> piles;
-        if (GameObject* deck = DeckPanel::DeckTrans()) piles.push_back(deck);
-        if (CardsPanel* hand = hookedHand.get()) {
-            piles.push_back(&hand->WillDrawCardsTrans());
-            piles.push_back(&hand->DiscardedCardsTrans());
-        }
-        return piles;
-    };
-    BattleHooks::cardsPanelArchive = []() -> Archive {
-        CardsPanel* hand = hookedHand.get();
-        return hand ? hand->getArchive() : Archive{};
-    };
-    BattleHooks::cardsPanelRestore = [](const Archive& archive) {
-        if (CardsPanel* hand = hookedHand.get()) hand->initializeByArchive(archive);
-    };
-}
-
-void CardsPanel::clearHooks() {
-    if (hookedHand.get() != this) return;
-    hookedHand.reset();
-    TurnHooks::cardsPanelInit = nullptr;
-    TurnHooks::fillCardSlotDirect = nullptr;
-    BattleHooks::getSameXCard = nullptr;
-    BattleHooks::putSameXCard = nullptr;
-    BattleHooks::addCardToDiscardedCards = nullptr;
-    BattleHooks::playCardFallToGroundAudio = nullptr;
-    BattleHooks::cardPiles = nullptr;
-    BattleHooks::cardsPanelArchive = nullptr;
-    BattleHooks::cardsPanelRestore = nullptr;
+void CardsPanel::playCardFallToGroundAudio() {
+    GameObject* audio = cardFallToGroundAudio.get();
+    if (SoundPlayer* player = audio ? audio->getBehaviour<SoundPlayer>() : nullptr) player->play();
 }
 
 Random& CardsPanel::battleRandom() {

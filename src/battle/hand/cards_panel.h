@@ -64,6 +64,8 @@ class CardsPanel : public Extension {
     void reOrderWillDrawCards();
     void shuffle();
     void addCardToDiscardedCards(NotFloor& card);
+    // The sound of a card landing on the board (cardFallToGroundAudio), when authored.
+    void playCardFallToGroundAudio();
     // Draws into the slot: "位置已满  <order>" when it holds a non-base card; none when no card
     // is left (a base card then stays).
     NotFloor* addNextCardTo(int order);
@@ -100,17 +102,11 @@ class CardsPanel : public Extension {
 
     static void describe(ClassBuilder<CardsPanel>& c);
 
-  protected:
-    void awake() override;
-    void onDestroy() override;
-
   private:
     bool rightToLeftFillCardSlotOnece();
     // Re-parents the card under the slot (world position kept) and marks it as lying there.
     static void placeInSlot(NotFloor& card, CardGrid& grid);
     static Random& battleRandom();
-    void setHooks();
-    void clearHooks();
 };
 
 }  // namespace cg

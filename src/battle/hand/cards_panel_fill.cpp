@@ -2,6 +2,7 @@
 #include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/deck/deck_panel.h"
+#include "battle/deck/stage_deck_panel.h"
 #include "battle/events/fill_card_slot_event.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
@@ -37,7 +38,7 @@ Task CardsPanel::fillCardSlot(FillCardSlotTypes type) {
     if (type == FillCardSlotTypes::Direct) {
         std::vector<CardGrid*> filled = EmptyGrids();
         if (!filled.empty()) {
-            if (BattleHooks::stageDeckButtonShake) BattleHooks::stageDeckButtonShake();
+            if (StageDeckPanel* stageDeck = StageDeckPanel::Single()) stageDeck->buttonShake();
             std::vector<CardGrid*> rest = filled;
             Random& random = battleRandom();
             while (!rest.empty()) {
@@ -82,7 +83,8 @@ Task CardsPanel::addNextCardAndCardFly(Weak<CardGrid> grid) {
     if (!grid) co_return;
     Weak<NotFloor> card = addNextCardTo(grid->Order());
     if (!card) co_return;
-    Vec2 button = BattleHooks::stageDeckButtonPosition ? BattleHooks::stageDeckButtonPosition() : Vec2{0, 0};
+    StageDeckPanel* stageDeck = StageDeckPanel::Single();
+    Vec2 button = stageDeck ? stageDeck->ButtonPosition() : Vec2{0, 0};
     card->setPosition(button);
     co_await card->startTask(card->MoveWithTrail(grid->Position()), "MoveWithTrail");
 }
