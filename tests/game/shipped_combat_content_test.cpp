@@ -1,6 +1,6 @@
 // The chapter's combat pieces at work on the test map: deaths that punish the killer or feed the
 // wolf king, the hunter eating the food beside it, the bandit's shove, the arrow tower's volley, the
-// supply crate's bonus and the field cannon firing a food.
+// supply crate's bonus, the field cannon firing a food and the healing spring's drop of water.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/display/fly_ui.h"
 #include "battle/not_floor.h"
 #include "battle/piece_catalogue.h"
 #include "battle/scene_controller.h"
 #include "game/drive_session.h"
 #include "game/game_process.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
 #include "support/temp_dir.h"
 
 namespace cg::test {
@@ -159,6 +162,23 @@ TEST_F(ShippedCombatContentTest, TheFieldCannonFiresAFoodDraggedOntoIt) {
     EXPECT_TRUE(!apple || apple->IsThisDestroyed());
     EXPECT_EQ(bandit.Power(), banditPower - cannon.Power());
     EXPECT_EQ(sc().getNotFloor(1, 0), &cannon) << "the cannon recoils away from the shot";
+}
+
+// The spring's heal sends a drop of water to the move-energy counter, which counts it on arrival.
+TEST_F(ShippedCombatContentTest, TheSpringHealsItsNeighbourAndItsDropAddsMoveEnergyOnArrival) {
+    NotFloor& swordsman = place("Swordsman", 1, 2);
+    place("HealingSpring", 2, 2);
+    const int power = swordsman.Power();
+    const int moveEnergy = sc().MoveEnergy();
+
+    send(R"({"cmd":"next_turn"})");
+    EXPECT_EQ(Engine::get().activeScene().findBehaviours<FlyUI>(true).size(), 1u) << "the drop flies";
+    EXPECT_EQ(sc().MoveEnergy(), moveEnergy) << "and counts only on arrival";
+    send(R"({"cmd":"frames","n":120})");
+
+    EXPECT_EQ(swordsman.Power(), power + 1) << "治疗";
+    EXPECT_EQ(sc().MoveEnergy(), moveEnergy + 1);
+    EXPECT_TRUE(Engine::get().activeScene().findBehaviours<FlyUI>(true).empty()) << "the drop is gone";
 }
 
 }  // namespace
