@@ -1,5 +1,6 @@
 #include "game/battle_sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <set>
@@ -67,13 +68,15 @@ nlohmann::ordered_json SimBattle::toJson() const {
     out["actions"] = actions;
     out["health"] = health ? ojson(*health) : ojson(nullptr);
     if (result == Result::Error) out["error"] = error;
+    if (!warnings.empty()) out["warnings"] = warnings;
     return out;
 }
 
 nlohmann::ordered_json SimSummary::toJson() const {
-    return nlohmann::ordered_json{
-        {"runs", runs},     {"wins", wins},         {"fails", fails},    {"unfinished", unfinished},
-        {"errors", errors}, {"avgTurns", avgTurns}, {"seconds", seconds}};
+    return nlohmann::ordered_json{{"runs", runs},         {"wins", wins},
+                                  {"fails", fails},       {"unfinished", unfinished},
+                                  {"errors", errors},     {"battlesWithWarnings", battlesWithWarnings},
+                                  {"avgTurns", avgTurns}, {"seconds", seconds}};
 }
 
 BattleSim::BattleSim(GameProcess& process, SimOptions options)
@@ -125,7 +128,7 @@ SimBattle BattleSim::play(int run) {
     battle.run = run;
     battle.seed = options_.seed + static_cast<std::uint64_t>(run);
     Random::setSeedOverride(battle.seed);
-    log::LogCapture errors;
+    log::LogCapture errors;  // and warnings
     try {
         playTurns(battle);
     } catch (const std::exception& e) {
@@ -149,6 +152,9 @@ SimBattle BattleSim::play(int run) {
             battle.error = logged.front();
         }
     }
+    for (std::string& warning : errors.messages(log::Level::Warning))
+        if (std::find(battle.warnings.begin(), battle.warnings.end(), warning) == battle.warnings.end())
+            battle.warnings.push_back(std::move(warning));
     PlayerHinter::takeShownHints();
     return battle;
 }
@@ -162,6 +168,7 @@ SimSummary BattleSim::playAll(std::ostream& out) {
         out << battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         ++summary.runs;
         turns += battle.turns;
+        if (!battle.warnings.empty()) ++summary.battlesWithWarnings;
         switch (battle.result) {
             case SimBattle::Result::Win:
                 ++summary.wins;

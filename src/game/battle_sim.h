@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,9 @@ struct SimBattle {
     int actions = 0;
     std::optional<int> health;
     std::string error;  // Error: the message
+    // The warnings the battle logged, each once, in the order first seen: a warning from content
+    // usually means an authoring slip.
+    std::vector<std::string> warnings;
 
     nlohmann::ordered_json toJson() const;
 };
@@ -45,6 +49,7 @@ struct SimSummary {
     int fails = 0;
     int unfinished = 0;
     int errors = 0;
+    int battlesWithWarnings = 0;
     double avgTurns = 0;
     double seconds = 0;
 
