@@ -19,6 +19,7 @@ class GameProcess {
 
     Engine& engine() { return *engine_; }
     const GameOptions& options() const { return options_; }
+    const ClassRegistry& classes() const { return classes_; }
 
   private:
     GameOptions options_;

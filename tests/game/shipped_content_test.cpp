@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +16,21 @@
 #include "core/introduction_part.h"
 #include "core/registry/key_word.h"
 #include "core/resource_loader.h"
+#include "abilities/ability/ability.h"
+#include "abilities/conditions/condition.h"
+#include "abilities/filters/filter.h"
+#include "abilities/goals/goal_getter.h"
+#include "abilities/ability/effection.h"
+#include "abilities/event_conditions/event_condition.h"
+#include "abilities/event_goal_conditions/event_goal_condition.h"
+#include "abilities/listeners/authored_events_executor.h"
+#include "abilities/listeners/my_decider.h"
+#include "abilities/listeners/my_listener.h"
+#include "abilities/listeners/on_game_end.h"
+#include "abilities/listeners/value_setter.h"
+#include "abilities/values/get_value_strategy.h"
+#include "abilities/values/level_up_strategy.h"
+#include "abilities/values/object_estimater.h"
 #include "game/battle_entry.h"
 #include "game/drive_session.h"
 #include "game/game_process.h"
@@ -145,6 +161,44 @@ TEST_F(ShippedContentTest, AClickOnAnEmptyCellOfTheFirstStagePutsThatColumnsCard
     for (const json& piece : state["grid"])
         placed |= piece["x"] == column && piece["y"] == 0 && piece["name"] == card;
     EXPECT_TRUE(placed) << card;
+}
+
+// Every kind a designer can author is shown at work somewhere in the shipped content, so each
+// has an example to copy and is exercised by every battle the content runs.
+void collectClasses(const nlohmann::json& value, std::set<std::string>& out) {
+    if (value.is_object()) {
+        if (auto it = value.find("class"); it != value.end() && it->is_string()) out.insert(it->get<std::string>());
+        for (const auto& item : value) collectClasses(item, out);
+    } else if (value.is_array()) {
+        for (const auto& item : value) collectClasses(item, out);
+    }
+}
+
+TEST_F(ShippedContentTest, EveryAuthorableKindIsUsedByTheContent) {
+    std::set<std::string> used;
+    for (const auto& root : process.options().contentDirectories) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".json") {
+                std::ifstream in(entry.path());
+                collectClasses(nlohmann::json::parse(in), used);
+            }
+        }
+    }
+    const ClassInfo* kinds[] = {&Ability::staticClass(),          &Effection::staticClass(),
+                                &Condition::staticClass(),        &EventCondition::staticClass(),
+                                &EventGoalCondition::staticClass(), &Filter::staticClass(),
+                                &GoalGetter::staticClass(),       &GetValueStrategy::staticClass(),
+                                &ObjectEstimater::staticClass(),  &LevelUpStrategy::staticClass(),
+                                &MyListener::staticClass(),       &AuthoredEventsExecutor::staticClass(),
+                                &ValueSetter::staticClass(),      &MyDecider::staticClass(),
+                                &OnGameEnd::staticClass()};
+    for (const ClassInfo* info : process.classes().classes()) {
+        if (info->isAbstract()) continue;
+        bool authorable = false;
+        for (const ClassInfo* kind : kinds) authorable = authorable || info->isA(*kind);
+        if (!authorable) continue;
+        EXPECT_TRUE(used.contains(std::string(info->name()))) << info->name();
+    }
 }
 
 }  // namespace
