@@ -4,18 +4,34 @@
 
 namespace cg::test {
 
-std::filesystem::path battleFixtureDir() {
+namespace {
+
+std::filesystem::path sourceDir() {
     const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures/battle";
+    return root ? root : ".";
 }
 
-GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed) {
+GameOptions optionsOver(std::filesystem::path content, const TempDir& data, std::uint64_t seed) {
     GameOptions options;
-    options.contentDirectories = {battleFixtureDir()};
+    options.contentDirectories = {std::move(content)};
     options.dataDirectory = data.path();
     options.seed = seed;
     options.fast = true;
     return options;
+}
+
+}  // namespace
+
+std::filesystem::path battleFixtureDir() {
+    return sourceDir() / "tests/fixtures/battle";
+}
+
+GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed) {
+    return optionsOver(battleFixtureDir(), data, seed);
+}
+
+GameOptions shippedOptions(const TempDir& data, std::uint64_t seed) {
+    return optionsOver(sourceDir() / "content", data, seed);
 }
 
 }  // namespace cg::test

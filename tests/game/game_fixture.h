@@ -1,5 +1,6 @@
 #pragma once
-// A game process over the battle fixture content (tests/fixtures/battle) with its own data root.
+// Options for a game process over test content, with its own data root: the battle fixture content
+// (tests/fixtures/battle) or the shipped content (content/).
 #include <filesystem>
 #include <memory>
 
@@ -12,5 +13,7 @@ std::filesystem::path battleFixtureDir();
 
 // Options for a process over the fixture content, in `data`, seeded and fast.
 GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed = 1);
+// The same over the shipped content/.
+GameOptions shippedOptions(const TempDir& data, std::uint64_t seed = 7);
 
 }  // namespace cg::test

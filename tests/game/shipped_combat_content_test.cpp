@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "battle/scene_controller.h"
 #include "game/drive_session.h"
 #include "game/game_process.h"
+#include "game_fixture.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "support/temp_dir.h"
@@ -24,16 +24,6 @@ namespace cg::test {
 namespace {
 
 using nlohmann::json;
-
-GameOptions shippedOptions(const TempDir& data) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    GameOptions options;
-    options.contentDirectories = {std::filesystem::path(root ? root : ".") / "content"};
-    options.dataDirectory = data.path();
-    options.seed = 7;
-    options.fast = true;
-    return options;
-}
 
 class ShippedCombatContentTest : public ::testing::Test {
   protected:

@@ -4,25 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
-#include "battle/display/main_scene_ui.h"
-#include "battle/not_floor.h"
-#include "battle/piece_catalogue.h"
-#include "core/introduction_part.h"
-#include "core/registry/key_word.h"
-#include "core/resource_loader.h"
 #include "abilities/ability/ability.h"
-#include "abilities/conditions/condition.h"
-#include "abilities/filters/filter.h"
-#include "abilities/goals/goal_getter.h"
 #include "abilities/ability/effection.h"
+#include "abilities/conditions/condition.h"
 #include "abilities/event_conditions/event_condition.h"
 #include "abilities/event_goal_conditions/event_goal_condition.h"
+#include "abilities/filters/filter.h"
+#include "abilities/goals/goal_getter.h"
 #include "abilities/listeners/authored_events_executor.h"
 #include "abilities/listeners/my_decider.h"
 #include "abilities/listeners/my_listener.h"
@@ -31,24 +24,21 @@
 #include "abilities/values/get_value_strategy.h"
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
+#include "battle/display/main_scene_ui.h"
+#include "battle/not_floor.h"
+#include "battle/piece_catalogue.h"
+#include "core/introduction_part.h"
+#include "core/registry/key_word.h"
+#include "core/resource_loader.h"
 #include "game/battle_entry.h"
 #include "game/drive_session.h"
 #include "game/game_process.h"
+#include "game_fixture.h"
 #include "platform/content_template.h"
 #include "support/temp_dir.h"
 
 namespace cg::test {
 namespace {
-
-GameOptions shippedOptions(const TempDir& data) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    GameOptions options;
-    options.contentDirectories = {std::filesystem::path(root ? root : ".") / "content"};
-    options.dataDirectory = data.path();
-    options.seed = 7;
-    options.fast = true;
-    return options;
-}
 
 class ShippedContentTest : public ::testing::Test {
   protected:
@@ -167,7 +157,8 @@ TEST_F(ShippedContentTest, AClickOnAnEmptyCellOfTheFirstStagePutsThatColumnsCard
 // has an example to copy and is exercised by every battle the content runs.
 void collectClasses(const nlohmann::json& value, std::set<std::string>& out) {
     if (value.is_object()) {
-        if (auto it = value.find("class"); it != value.end() && it->is_string()) out.insert(it->get<std::string>());
+        if (auto it = value.find("class"); it != value.end() && it->is_string())
+            out.insert(it->get<std::string>());
         for (const auto& item : value) collectClasses(item, out);
     } else if (value.is_array()) {
         for (const auto& item : value) collectClasses(item, out);
@@ -184,13 +175,20 @@ TEST_F(ShippedContentTest, EveryAuthorableKindIsUsedByTheContent) {
             }
         }
     }
-    const ClassInfo* kinds[] = {&Ability::staticClass(),          &Effection::staticClass(),
-                                &Condition::staticClass(),        &EventCondition::staticClass(),
-                                &EventGoalCondition::staticClass(), &Filter::staticClass(),
-                                &GoalGetter::staticClass(),       &GetValueStrategy::staticClass(),
-                                &ObjectEstimater::staticClass(),  &LevelUpStrategy::staticClass(),
-                                &MyListener::staticClass(),       &AuthoredEventsExecutor::staticClass(),
-                                &ValueSetter::staticClass(),      &MyDecider::staticClass(),
+    const ClassInfo* kinds[] = {&Ability::staticClass(),
+                                &Effection::staticClass(),
+                                &Condition::staticClass(),
+                                &EventCondition::staticClass(),
+                                &EventGoalCondition::staticClass(),
+                                &Filter::staticClass(),
+                                &GoalGetter::staticClass(),
+                                &GetValueStrategy::staticClass(),
+                                &ObjectEstimater::staticClass(),
+                                &LevelUpStrategy::staticClass(),
+                                &MyListener::staticClass(),
+                                &AuthoredEventsExecutor::staticClass(),
+                                &ValueSetter::staticClass(),
+                                &MyDecider::staticClass(),
                                 &OnGameEnd::staticClass()};
     for (const ClassInfo* info : process.classes().classes()) {
         if (info->isAbstract()) continue;
