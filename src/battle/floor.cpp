@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/floors_controller.h"
 #include "battle/hand/cards_panel.h"

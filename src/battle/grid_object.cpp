@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/battle_hooks.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
 #include "core/utility_directions.h"

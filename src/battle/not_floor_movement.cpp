@@ -1,7 +1,6 @@
 // NotFloor: where the rules see a piece (its cell) and where it is drawn (its world position) are
 // kept apart. A piece leaves its cell when a move starts and enters the target cell when it has
 // arrived; every entry and exit runs the OnLogicEnter / OnLogicLeave calculators at once.
-#include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/deck/stage_deck_panel.h"
 #include "battle/events/back_to_stage_deck_event_data.h"

@@ -1,7 +1,6 @@
 #include "battle/scene_controller.h"
 
 #include "battle/battle_field_controller.h"
-#include "battle/battle_hooks.h"
 #include "battle/battle_links.h"
 #include "battle/battle_tasks.h"
 #include "battle/deck/deck_panel.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/battle_field_controller.h"
-#include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/display/player_hinter.h"
 #include "battle/events/exchange_event.h"

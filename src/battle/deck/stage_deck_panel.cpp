@@ -1,6 +1,5 @@
 #include "battle/deck/stage_deck_panel.h"
 
-#include "battle/battle_hooks.h"
 
 namespace cg {
 

@@ -3,7 +3,6 @@
 // columns move down and a new row enters at the top.
 #include <algorithm>
 
-#include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/events/enter_battle_field_event.h"
 #include "battle/hand/cards_panel.h"

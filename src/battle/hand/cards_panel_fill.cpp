@@ -1,5 +1,4 @@
 // CardsPanel: building the hand and refilling its empty slots.
-#include "battle/battle_hooks.h"
 #include "battle/battle_tasks.h"
 #include "battle/deck/deck_panel.h"
 #include "battle/deck/stage_deck_panel.h"
