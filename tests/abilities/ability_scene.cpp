@@ -1,12 +1,12 @@
 #include "ability_scene.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "abilities/abilities_classes.h"
 #include "battle/battle_tasks.h"
 #include "configurable_probes.h"
 #include "core/resource_loader.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 
@@ -29,12 +29,7 @@ Task ProbeAbility::invokeAbility(EventData&) {
     return Task{};
 }
 
-namespace {
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
-}  // namespace
+namespace {}  // namespace
 
 AbilitySceneTest::AbilitySceneTest() {
     // The battle fixture loaded the battle's content alone; load it again with the abilities'.
@@ -44,7 +39,7 @@ AbilitySceneTest::AbilitySceneTest() {
     classes.add(ListedGoals::staticClass());
     classes.add(RecordingEffect::staticClass());
     classes.add(CallRecorder::staticClass());
-    ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("abilities")});
+    ResourceLoader::initialize(classes, {fixtureDir("battle"), fixtureDir("abilities")});
     ProbeAbility::calls.clear();
     ProbeAbility::actors.clear();
     ListedGoals::targets.clear();

@@ -1,6 +1,5 @@
 #include "battle_scene.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "battle/battle_classes.h"
@@ -12,21 +11,15 @@
 #include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
+#include "support/test_files.h"
 
 namespace cg::test {
-
-namespace {
-std::filesystem::path fixtureDir() {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures/battle";
-}
-}  // namespace
 
 BattleSceneTest::BattleSceneTest() {
     registerPlatformClasses(classes);
     registerCoreClasses(classes);
     registerBattleClasses(classes);
-    ResourceLoader::initialize(classes, {fixtureDir()});
+    ResourceLoader::initialize(classes, {fixtureDir("battle")});
     GameController::setFillTime(0.05f);
     makeObject("GameController").addBehaviour<GameController>();
 }

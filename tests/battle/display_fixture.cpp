@@ -1,13 +1,12 @@
 #include "display_fixture.h"
 
-#include <fstream>
-
 #include "battle/battle_classes.h"
 #include "battle/battle_links.h"
 #include "battle/display/player_hinter.h"
 #include "battle/events/player_health_change_event.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 
@@ -19,13 +18,8 @@ void HealthListener::onHealthChange(EventData& data) {
 
 namespace {
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 void writeDisplayContent(const TempDir& dir) {
-    write(dir / "Prefabs/UI/MainSceneUI.json", R"({
+    writeFile(dir / "Prefabs/UI/MainSceneUI.json", R"({
         "components": [{
             "class": "MainSceneUI",
             "playerHealthsPanelSingle": {"ref": "PlayerHealths"},
@@ -84,22 +78,22 @@ void writeDisplayContent(const TempDir& dir) {
             {"name": "StopPanel", "active": false}
         ]
     })");
-    write(dir / "Prefabs/UI/PlayerHinter.json", R"({
+    writeFile(dir / "Prefabs/UI/PlayerHinter.json", R"({
         "components": [{"class": "PlayerHinter", "contentText": {"ref": "Text"}, "showTime": 1}],
         "children": [{"name": "Text", "components": [{"class": "UiText"}]}]
     })");
     // Grows in within two steps, fades out within four.
-    write(dir / "Prefabs/UI/Flotages/Flotage_Middle.json", R"({
+    writeFile(dir / "Prefabs/UI/Flotages/Flotage_Middle.json", R"({
         "position": [0, 0, 1],
         "components": [{"class": "Flotage", "upDistancePerFrame": 0.5, "alphaMinusValuePerFrame": 0.25,
                         "scaleAddValuePerFrame": [0.5, 0.5]}],
         "children": [{"name": "Text", "components": [{"class": "UiText", "text": "authored"}]}]
     })");
-    write(dir / "Prefabs/UI/Flotages/Flotage_LevelUp.json", R"({
+    writeFile(dir / "Prefabs/UI/Flotages/Flotage_LevelUp.json", R"({
         "components": [{"class": "Flotage", "alphaMinusValuePerFrame": 0.5, "scaleAddValuePerFrame": [1, 1]}]
     })");
-    write(dir / "Prefabs/UI/Flotages/NotAFlotage.json", R"({"components": [{"class": "UiText"}]})");
-    write(dir / "Prefabs/UI/Scratch.json", R"({})");
+    writeFile(dir / "Prefabs/UI/Flotages/NotAFlotage.json", R"({"components": [{"class": "UiText"}]})");
+    writeFile(dir / "Prefabs/UI/Scratch.json", R"({})");
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,14 +26,10 @@
 #include "events/game_controller.h"
 #include "platform/content_validation.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
-
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
 
 class BuiltinPiecesTest : public CatalogueSceneTest {
   protected:
@@ -257,20 +251,17 @@ TEST_F(BuiltinPiecesTest, EachKindSavesItsOwnValuesAndARestoredPieceTakesThemBac
     EXPECT_EQ(cannon.toucherWhenMoveFilter->assetName(), "Builtin_EnemyFilter");
 }
 
-void write(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
 TEST_F(BuiltinPiecesTest, ContentNamingEveryKindValidatesAndMistakesAreReported) {
     std::ostringstream clean;
-    EXPECT_EQ(validateContent(classes, {fixtures("battle"), fixtures("catalogue")}, clean), 0) << clean.str();
+    EXPECT_EQ(validateContent(classes, {fixtureDir("battle"), fixtureDir("catalogue")}, clean), 0)
+        << clean.str();
 
     TempDir broken;
-    write(broken / "Prefabs/A/Cannon_Bad.json", R"({"components": [{"class": "Cannon", "step": "far"}]})");
-    write(broken / "Prefabs/A/Sleep_Bad.json", R"({"components": [{"class": "Sleep", "sleepTurn": 2}]})");
-    write(broken / "Prefabs/A/Drop_Bad.json",
-          R"({"components": [{"class": "DropNotFloorOnDead", "dropWhat": {"prefab": "Nowhere"}}]})");
+    writeFile(broken / "Prefabs/A/Cannon_Bad.json",
+              R"({"components": [{"class": "Cannon", "step": "far"}]})");
+    writeFile(broken / "Prefabs/A/Sleep_Bad.json", R"({"components": [{"class": "Sleep", "sleepTurn": 2}]})");
+    writeFile(broken / "Prefabs/A/Drop_Bad.json",
+              R"({"components": [{"class": "DropNotFloorOnDead", "dropWhat": {"prefab": "Nowhere"}}]})");
     std::ostringstream out;
     EXPECT_EQ(validateContent(classes, {broken.path()}, out), 1);
     EXPECT_NE(out.str().find("3 problems in 3 files"), std::string::npos) << out.str();

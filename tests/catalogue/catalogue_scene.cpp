@@ -1,7 +1,6 @@
 #include "catalogue_scene.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "abilities/abilities_classes.h"
@@ -9,15 +8,11 @@
 #include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 
 namespace {
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
-
 // Later than every camp's order, so it sees the turn end after all abilities reacted.
 constexpr int kAfterAbilities = 100;
 }  // namespace
@@ -27,7 +22,7 @@ CatalogueSceneTest::CatalogueSceneTest() {
     ResourceLoader::shutdown();
     registerAbilitiesClasses(classes);
     registerCatalogueClasses(classes);
-    ResourceLoader::initialize(classes, {fixtures("battle"), fixtures("catalogue")});
+    ResourceLoader::initialize(classes, {fixtureDir("battle"), fixtureDir("catalogue")});
 }
 
 void CatalogueSceneTest::endTurn(const std::function<void()>& afterTurnEnd) {

@@ -2,7 +2,6 @@
 // validation that `cardgame validate` runs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,14 +12,10 @@
 #include "core/core_classes.h"
 #include "platform/content_validation.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
-
-std::filesystem::path fixtures(const char* name) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures" / name;
-}
 
 ClassRegistry allClasses() {
     ClassRegistry classes;
@@ -34,7 +29,7 @@ ClassRegistry allClasses() {
 
 TEST(ValueEffectsContentTest, TheFixtureContentValidates) {
     std::ostringstream out;
-    EXPECT_EQ(validateContent(allClasses(), {fixtures("battle"), fixtures("catalogue")}, out), 0)
+    EXPECT_EQ(validateContent(allClasses(), {fixtureDir("battle"), fixtureDir("catalogue")}, out), 0)
         << out.str();
 }
 

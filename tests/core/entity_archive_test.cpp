@@ -2,8 +2,6 @@
 // small fixture content: a piece template with two abilities and a few drawn parts.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "core/battle_context.h"
 #include "core/core_classes.h"
 #include "core/entity.h"
@@ -14,6 +12,7 @@
 #include "support/engine_fixture.h"
 #include "support/error_text.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
@@ -49,13 +48,8 @@ class NotFloorDrag : public Behaviour {
 };
 CG_DEFINE_CLASS(NotFloorDrag)
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 void writeContent(const TempDir& dir) {
-    write(dir / "Prefabs/Entities/Knight.json", R"({
+    writeFile(dir / "Prefabs/Entities/Knight.json", R"({
         "components": [
             {"class": "TestPiece", "prefabName": "Knight", "useTimes": 2, "maxLevel": 3, "nameInGame": "骑士",
              "AbilityVariables": {"charge": "2", "n": 3}, "trailGo": {"prefab": "Trail"}},
@@ -74,11 +68,11 @@ void writeContent(const TempDir& dir) {
         ]
     })");
     for (const char* name : {"Strike", "Guard", "Heal"})
-        write(dir / "Prefabs/EntityAttachmentPrefabs" / (std::string(name) + ".json"),
-              std::string(R"({"components": [{"class": "TestAbility", "prefabName": ")") + name +
-                  R"(", "power": 1}]})");
-    write(dir / "Prefabs/Effects/Trail.json",
-          R"({"components": [{"class": "SpriteRenderer", "sprite": "trail"}]})");
+        writeFile(dir / "Prefabs/EntityAttachmentPrefabs" / (std::string(name) + ".json"),
+                  std::string(R"({"components": [{"class": "TestAbility", "prefabName": ")") + name +
+                      R"(", "power": 1}]})");
+    writeFile(dir / "Prefabs/Effects/Trail.json",
+              R"({"components": [{"class": "SpriteRenderer", "sprite": "trail"}]})");
 }
 
 std::vector<std::string> keysOf(const Archive& archive) {
@@ -315,8 +309,9 @@ TEST_F(EntityArchiveTest, PrefabTrailAndAuthoredVariables) {
 
 TEST_F(EntityArchiveTest, AuthoredVariablesMustBeAnObjectOfPlainValues) {
     TempDir broken;
-    write(broken / "Prefabs/A.json", R"({"components": [{"class": "TestPiece", "AbilityVariables": 3}]})");
-    write(
+    writeFile(broken / "Prefabs/A.json",
+              R"({"components": [{"class": "TestPiece", "AbilityVariables": 3}]})");
+    writeFile(
         broken / "Prefabs/B.json",
         R"({"components": [{"class": "TestPiece", "AbilityVariables": {"ok": [1, {"x": true}], "bad": null}}]})");
     ContentStore store(classes);

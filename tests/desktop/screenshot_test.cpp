@@ -6,13 +6,13 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "scene_renderer.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
@@ -24,9 +24,8 @@ struct ProgramRun {
 
 // Runs the program (under the sanitizers of the test build, leak checker included).
 ProgramRun runDesktop(const std::string& arguments) {
-    const char* source = std::getenv("CARDGAME_SOURCE_DIR");
     std::string command = std::string("'") + CARDGAME_DESKTOP_PROGRAM + "' --content '" +
-                          (source ? source : ".") + "/tests/fixtures/play' " + arguments + " 2>&1";
+                          fixtureDir("play").string() + "' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -1,15 +1,9 @@
 #include "game_fixture.h"
-
-#include <cstdlib>
+#include "support/test_files.h"
 
 namespace cg::test {
 
 namespace {
-
-std::filesystem::path sourceDir() {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return root ? root : ".";
-}
 
 GameOptions optionsOver(std::filesystem::path content, const TempDir& data, std::uint64_t seed) {
     GameOptions options;
@@ -23,7 +17,7 @@ GameOptions optionsOver(std::filesystem::path content, const TempDir& data, std:
 }  // namespace
 
 std::filesystem::path battleFixtureDir() {
-    return sourceDir() / "tests/fixtures/battle";
+    return fixtureDir("battle");
 }
 
 GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_field_controller.h"
@@ -11,14 +10,10 @@
 #include "game/play_session.h"
 #include "game/tui_controller.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
-
-std::filesystem::path playFixtureDir() {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures/play";
-}
 
 TEST(TuiTextTest, WidthsCountChineseAsTwoColumnsAndFitPadsOrCuts) {
     struct Case {
@@ -40,7 +35,7 @@ class TuiTest : public ::testing::Test {
   protected:
     TuiTest() {
         GameOptions options;
-        options.contentDirectories = {playFixtureDir()};
+        options.contentDirectories = {fixtureDir("play")};
         options.dataDirectory = data.path();
         options.seed = 3;
         options.fast = true;

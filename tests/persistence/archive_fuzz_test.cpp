@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,13 +11,13 @@
 
 #include "persistence/archive_fuzz_entry.h"
 #include "platform/files.h"
+#include "support/test_files.h"
 
 namespace cg {
 namespace {
 
 std::filesystem::path corpusDir() {
-    const char* source = std::getenv("CARDGAME_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "fuzz" / "corpus" / "archive";
+    return test::sourceDir() / "fuzz" / "corpus" / "archive";
 }
 
 std::vector<std::string> seeds() {

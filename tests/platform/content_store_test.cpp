@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "content_test_classes.h"
@@ -9,18 +8,14 @@
 #include "platform/sprite_renderer.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 // A small, clean content directory.
 void writeCleanContent(const TempDir& dir) {
-    write(dir / "Prefabs/Entities/Knight.json", R"({
+    writeFile(dir / "Prefabs/Entities/Knight.json", R"({
         "position": [1, 2],
         "components": [{
             "class": "Piece", "title": "knight", "power": 3, "speed": 1.5, "flying": true, "side": "Right",
@@ -36,25 +31,27 @@ void writeCleanContent(const TempDir& dir) {
         ]}]
     })");
     // A variant: the knight with more power.
-    write(dir / "Prefabs/Entities/Knight_Lv2.json",
-          R"({"template": "Knight", "components": [{"class": "Piece", "power": 5, "side": 5}]})");
-    write(dir / "Prefabs/Entities/Retired.json", R"({"active": false, "components": [{"class": "Piece"}]})");
-    write(dir / "Prefabs/Floors/Floor.json", R"({
+    writeFile(dir / "Prefabs/Entities/Knight_Lv2.json",
+              R"({"template": "Knight", "components": [{"class": "Piece", "power": 5, "side": 5}]})");
+    writeFile(dir / "Prefabs/Entities/Retired.json",
+              R"({"active": false, "components": [{"class": "Piece"}]})");
+    writeFile(dir / "Prefabs/Floors/Floor.json", R"({
         "components": [{"class": "Tile", "appearance": {"ref": "Appearance"}}],
         "children": [{"name": "Appearance", "components": [{"class": "SpriteRenderer"}]}]
     })");
     // Floors as instances of the Floor template, with a few fields overridden.
-    write(dir / "Prefabs/Maps/Map.json", R"({
+    writeFile(dir / "Prefabs/Maps/Map.json", R"({
         "children": [
             {"template": "Floor", "name": "Floor0", "position": [0, 0]},
             {"template": "Floor", "name": "Floor1", "position": [1, 0], "components": [{"class": "Tile", "kind": 2}]},
             {"template": "Knight", "position": [1, 1]}
         ]
     })");
-    write(dir / "Data/Effects/Heal.json", R"({"class": "Effect", "howMany": 2, "next": {"asset": "Boost"}})");
-    write(dir / "Data/Effects/Boost.json",
-          R"({"class": "Effect", "next": {"asset": "Heal"}, "spawn": {"prefab": "Floor"}})");
-    write(dir / "Data/Lists/AllEffects.json", R"({
+    writeFile(dir / "Data/Effects/Heal.json",
+              R"({"class": "Effect", "howMany": 2, "next": {"asset": "Boost"}})");
+    writeFile(dir / "Data/Effects/Boost.json",
+              R"({"class": "Effect", "next": {"asset": "Heal"}, "spawn": {"prefab": "Floor"}})");
+    writeFile(dir / "Data/Lists/AllEffects.json", R"({
         // comments are allowed
         "class": "EffectList", "effects": [{"asset": "Heal"}, null, {"asset": "Boost"}],
         "counts": [{"isInfinite": true}, {"intValue": 3}]
@@ -221,7 +218,7 @@ TEST_F(ContentStoreTest, TemplateAndAssetFieldsTakeStoredObjectsAsValues) {
 }
 
 TEST_F(ContentStoreTest, LoadOrThrowRaisesTheFirstProblemWithItsFile) {
-    write(dir / "Prefabs/Bad.json", R"({"components": [{"class": "Piece", "power": "x"}]})");
+    writeFile(dir / "Prefabs/Bad.json", R"({"components": [{"class": "Piece", "power": "x"}]})");
     try {
         store.loadOrThrow({dir.path()});
         FAIL() << "no error";
@@ -235,9 +232,9 @@ TEST_F(ContentStoreTest, LoadOrThrowRaisesTheFirstProblemWithItsFile) {
 TEST_F(ContentStoreTest, LaterDirectoriesAddAndReplaceByName) {
     writeCleanContent(dir);
     TempDir mod;
-    write(mod / "Data/Heal.json", R"({"class": "Effect", "howMany": 10})");
-    write(mod / "Prefabs/New/Extra.json",
-          R"({"components": [{"class": "Piece", "effect": {"asset": "Heal"}}]})");
+    writeFile(mod / "Data/Heal.json", R"({"class": "Effect", "howMany": 10})");
+    writeFile(mod / "Prefabs/New/Extra.json",
+              R"({"components": [{"class": "Piece", "effect": {"asset": "Heal"}}]})");
     ASSERT_TRUE(store.load({dir.path(), mod.path()}));
     auto heal = store.findAsset<Effect>("Heal");
     EXPECT_EQ(heal->howMany, 10);
@@ -307,13 +304,13 @@ const BrokenCase kBroken[] = {
 };
 
 TEST_F(ContentStoreTest, EveryProblemIsReportedWithItsFileAndFieldAndLoadingGoesOn) {
-    write(dir / "Prefabs/A/Dup.json", R"({})");
-    write(dir / "Prefabs/A/A.json", R"({})");
-    write(dir / "Data/List.json", R"({"class": "EffectList"})");
-    write(dir / "Prefabs/Good.json", R"({"components": [{"class": "Piece", "power": 8}]})");
+    writeFile(dir / "Prefabs/A/Dup.json", R"({})");
+    writeFile(dir / "Prefabs/A/A.json", R"({})");
+    writeFile(dir / "Data/List.json", R"({"class": "EffectList"})");
+    writeFile(dir / "Prefabs/Good.json", R"({"components": [{"class": "Piece", "power": 8}]})");
     std::size_t expected = 0;
     for (const BrokenCase& c : kBroken) {
-        write(dir / c.file, c.text);
+        writeFile(dir / c.file, c.text);
         if (*c.message) ++expected;
     }
     EXPECT_FALSE(store.load({dir.path()}));
@@ -339,14 +336,14 @@ TEST(ContentValidation, PrintsOneLinePerProblemThenASummaryAndSetsTheExitCode) {
     ClassRegistry classes;
     registerContentTestClasses(classes);
     TempDir broken;
-    write(broken / "Prefabs/One/Same.json", R"({})");
-    write(broken / "Prefabs/Two/Same.json", R"({})");
-    write(broken / "Prefabs/Class.json", R"({"components": [{"class": "Nope"}]})");
-    write(broken / "Prefabs/Field.json", R"({"components": [{"class": "Piece", "powr": 1}]})");
-    write(broken / "Prefabs/Enum.json", R"({"components": [{"class": "Piece", "side": "Down"}]})");
-    write(broken / "Prefabs/Ref.json",
-          R"({"components": [{"class": "Piece", "upgrade": {"prefab": "Gone"}}]})");
-    write(broken / "Data/Bad.json", R"({"class": "Effect", )");
+    writeFile(broken / "Prefabs/One/Same.json", R"({})");
+    writeFile(broken / "Prefabs/Two/Same.json", R"({})");
+    writeFile(broken / "Prefabs/Class.json", R"({"components": [{"class": "Nope"}]})");
+    writeFile(broken / "Prefabs/Field.json", R"({"components": [{"class": "Piece", "powr": 1}]})");
+    writeFile(broken / "Prefabs/Enum.json", R"({"components": [{"class": "Piece", "side": "Down"}]})");
+    writeFile(broken / "Prefabs/Ref.json",
+              R"({"components": [{"class": "Piece", "upgrade": {"prefab": "Gone"}}]})");
+    writeFile(broken / "Data/Bad.json", R"({"class": "Effect", )");
     std::ostringstream out;
     EXPECT_EQ(validateContent(classes, {broken.path()}, out), 1);
     std::vector<std::string> lines;

@@ -1,25 +1,19 @@
 // The movement, touch and hand effects as authored content: every kind with its fields passes the
 // content check, and wrong values of their own fields are reported.
-#include <fstream>
 #include <sstream>
 
 #include "move_effects_scene.h"
 #include "platform/content_validation.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
 
 class MoveContentTest : public MoveEffectsTest {};
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 TEST_F(MoveContentTest, TheFixtureContentIsClean) {
-    const std::filesystem::path root =
-        std::getenv("CARDGAME_SOURCE_DIR") ? std::getenv("CARDGAME_SOURCE_DIR") : ".";
+    const std::filesystem::path root = sourceDir();
     std::ostringstream out;
     EXPECT_EQ(
         validateContent(classes, {root / "tests/fixtures/battle", root / "tests/fixtures/catalogue"}, out), 0)
@@ -45,18 +39,19 @@ TEST_F(MoveContentTest, EveryKindIsKnownAndItsFieldsAreChecked) {
                            "FillSameXCard",
                            "CreateNotFloorToCardsPanel"};
     for (const char* kind : kinds)
-        write(dir / "Data" / (std::string("Ok_") + kind + ".json"),
-              std::string("{\"class\": \"") + kind + "\"}");
-    write(dir / "Data/Ok_Full.json",
-          R"({"class": "GridMove", "step": 2, "strategy": "touchTo_static", "straightDirection": "Left",
+        writeFile(dir / "Data" / (std::string("Ok_") + kind + ".json"),
+                  std::string("{\"class\": \"") + kind + "\"}");
+    writeFile(dir / "Data/Ok_Full.json",
+              R"({"class": "GridMove", "step": 2, "strategy": "touchTo_static", "straightDirection": "Left",
               "searchRadius": 3, "notFloorFilter": null})");
-    write(dir / "Data/Bad_Strategy.json", R"({"class": "GridMove", "strategy": "sideways"})");
-    write(dir / "Data/Bad_Direction.json", R"({"class": "FlyAndFlyTouch", "direction": "North"})");
-    write(dir / "Data/Bad_Inherit.json", R"({"class": "LetPlayerFollowerBack", "inheritType": "Steal"})");
-    write(dir / "Data/Bad_Drop.json",
-          R"({"class": "LetPlayerFollowerBack", "dropWhat": {"prefab": "Nowhere"}})");
-    write(dir / "Data/Bad_UseTimes.json", R"({"class": "CreateNotFloorToCardsPanel", "useTimes": "four"})");
-    write(dir / "Data/Bad_Field.json", R"({"class": "ExchangeEffe", "isTouched": true})");
+    writeFile(dir / "Data/Bad_Strategy.json", R"({"class": "GridMove", "strategy": "sideways"})");
+    writeFile(dir / "Data/Bad_Direction.json", R"({"class": "FlyAndFlyTouch", "direction": "North"})");
+    writeFile(dir / "Data/Bad_Inherit.json", R"({"class": "LetPlayerFollowerBack", "inheritType": "Steal"})");
+    writeFile(dir / "Data/Bad_Drop.json",
+              R"({"class": "LetPlayerFollowerBack", "dropWhat": {"prefab": "Nowhere"}})");
+    writeFile(dir / "Data/Bad_UseTimes.json",
+              R"({"class": "CreateNotFloorToCardsPanel", "useTimes": "four"})");
+    writeFile(dir / "Data/Bad_Field.json", R"({"class": "ExchangeEffe", "isTouched": true})");
 
     std::ostringstream out;
     EXPECT_EQ(validateContent(classes, {dir.path()}, out), 1);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "core/archive/archivable_asset.h"
 #include "core/archive/archive_field_kind.h"
 #include "core/enums/camps.h"
@@ -17,6 +15,7 @@
 #include "platform/prefab_ref.h"
 #include "support/error_text.h"
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
@@ -109,18 +108,13 @@ class Widget : public Gadget {
 };
 CG_DEFINE_CLASS(Widget)
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 class BaseArchiveTest : public ::testing::Test {
   protected:
     BaseArchiveTest() {
         classes.add(Knob::staticClass());
         classes.add(Plain::staticClass());
-        write(dir / "Data/Knob1.json", R"({"class": "Knob", "prefabName": "Knob1", "turns": 1})");
-        write(dir / "Data/Plain1.json", R"({"class": "Plain", "level": 1})");
+        writeFile(dir / "Data/Knob1.json", R"({"class": "Knob", "prefabName": "Knob1", "turns": 1})");
+        writeFile(dir / "Data/Plain1.json", R"({"class": "Plain", "level": 1})");
         ResourceLoader::initialize(classes, {dir.path()});
     }
     ~BaseArchiveTest() override { ResourceLoader::shutdown(); }
