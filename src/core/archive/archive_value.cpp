@@ -1,10 +1,9 @@
 #include "core/archive/archive_value.h"
 
-#include <charconv>
 #include <string>
-#include <system_error>
 
 #include "core/archive/archive.h"
+#include "core/archive/number_text.h"
 
 namespace cg {
 
@@ -49,26 +48,16 @@ bool ArchiveValue::isScalar() const {
     }
 }
 
-namespace {
-template <typename N>
-std::string numberText(N number) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
-    if (ec != std::errc()) return "0";  // cannot happen: 64 characters hold every number
-    return std::string(buffer, end);
-}
-}  // namespace
-
 std::string ArchiveValue::scalarText() const {
     switch (kind()) {
         case Kind::Text:
             return text();
         case Kind::Integer:
-            return numberText(integer());
+            return shortestNumberText(integer());
         case Kind::Float:
-            return numberText(floatNumber());
+            return shortestNumberText(floatNumber());
         case Kind::Double:
-            return numberText(doubleNumber());
+            return shortestNumberText(doubleNumber());
         case Kind::Bool:
             return truth() ? "True" : "False";
         default:
@@ -103,28 +92,28 @@ std::string ArchiveValue::kindName() const {
 }
 
 bool operator==(const ArchiveValue& a, const ArchiveValue& b) {
-    using Kind = ArchiveValue::Kind;
+    using ValueKind = ArchiveValue::Kind;
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-        case Kind::Null:
+        case ValueKind::Null:
             return true;
-        case Kind::Text:
+        case ValueKind::Text:
             return a.text() == b.text();
-        case Kind::Integer:
+        case ValueKind::Integer:
             return a.integer() == b.integer();
-        case Kind::Float:
+        case ValueKind::Float:
             return a.floatNumber() == b.floatNumber();
-        case Kind::Double:
+        case ValueKind::Double:
             return a.doubleNumber() == b.doubleNumber();
-        case Kind::Bool:
+        case ValueKind::Bool:
             return a.truth() == b.truth();
-        case Kind::Archive:
+        case ValueKind::Archive:
             return a.archive() == b.archive();
-        case Kind::Sequence:
+        case ValueKind::Sequence:
             return a.sequence() == b.sequence();
-        case Kind::Enum:
+        case ValueKind::Enum:
             return std::get<ArchiveValue::EnumValue>(a.value_) == std::get<ArchiveValue::EnumValue>(b.value_);
-        case Kind::Foreign:
+        case ValueKind::Foreign:
             return std::get<ArchiveValue::ForeignValue>(a.value_) ==
                    std::get<ArchiveValue::ForeignValue>(b.value_);
     }

@@ -51,26 +51,26 @@ void appendSequence(std::string& out, const ArchiveValue::Sequence& sequence) {
 }
 
 void appendValue(std::string& out, const ArchiveValue& value) {
-    using Kind = ArchiveValue::Kind;
+    using ValueKind = ArchiveValue::Kind;
     switch (value.kind()) {
-        case Kind::Null:
+        case ValueKind::Null:
             throw GameError(std::string(msg::kNull));
-        case Kind::Enum:
+        case ValueKind::Enum:
             throw GameError(std::string(msg::kEnum));
-        case Kind::Text:
-        case Kind::Integer:
-        case Kind::Float:
-        case Kind::Double:
-        case Kind::Bool:
+        case ValueKind::Text:
+        case ValueKind::Integer:
+        case ValueKind::Float:
+        case ValueKind::Double:
+        case ValueKind::Bool:
             appendScalar(out, value);
             return;
-        case Kind::Archive:
+        case ValueKind::Archive:
             value.archive().appendJson(out);
             return;
-        case Kind::Sequence:
+        case ValueKind::Sequence:
             appendSequence(out, value.sequence());
             return;
-        case Kind::Foreign:
+        case ValueKind::Foreign:
             break;
     }
     throw GameError(std::string(msg::kUnsupportedKind) + value.kindName());

@@ -7,6 +7,7 @@
 
 #include "core/archive/archivable_asset.h"
 #include "core/archive/archive_messages.h"
+#include "core/archive/number_text.h"
 #include "core/resource_loader.h"
 #include "platform/asset.h"
 #include "platform/error.h"
@@ -41,18 +42,10 @@ bool isArchiveKind(const Kind& kind) {
     return kind.category() == KindCategory::Custom && kind.type() == typeid(Archive);
 }
 
-template <typename N>
-std::string numberText(N number) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
-    if (ec != std::errc()) return "0";  // cannot happen: 64 characters hold every number
-    return std::string(buffer, end);
-}
-
 std::string numberText(const Kind& kind, const Value& value) {
     if (kind.isIntegral()) return std::to_string(value.toInt());
-    if (kind.type() == typeid(float)) return numberText(static_cast<float>(value.toDouble()));
-    return numberText(value.toDouble());
+    if (kind.type() == typeid(float)) return shortestNumberText(static_cast<float>(value.toDouble()));
+    return shortestNumberText(value.toDouble());
 }
 
 std::string enumText(const Kind& kind, const Value& value) {
