@@ -4,7 +4,7 @@
 
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 #include "platform/error.h"
 #include "platform/log.h"
 

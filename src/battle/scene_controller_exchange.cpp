@@ -15,7 +15,7 @@
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "core/battle_durations.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
 #include "platform/error.h"

@@ -5,7 +5,7 @@
 #include "core/battle_context.h"
 #include "core/entity_attachment.h"
 #include "core/resource_loader.h"
-#include "core/utility_scene.h"
+#include "core/utility/scene.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
 #include "platform/error.h"

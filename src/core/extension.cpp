@@ -7,7 +7,7 @@
 #include "core/battle_context.h"
 #include "core/battle_durations.h"
 #include "core/resource_loader.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 #include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/log.h"

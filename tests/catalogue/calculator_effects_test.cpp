@@ -3,7 +3,7 @@
 // forms that are refused.
 #include <algorithm>
 
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 #include "value_effects_scene.h"
 
 namespace cg::test {

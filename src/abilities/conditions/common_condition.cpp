@@ -2,7 +2,7 @@
 
 #include "abilities/named_value_text.h"
 #include "battle/not_floor.h"
-#include "core/utility_estimates.h"
+#include "core/utility/estimates.h"
 #include "platform/error.h"
 
 namespace cg {

@@ -1,6 +1,6 @@
 #include "abilities/conditions/condition_random_value.h"
 
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 
 namespace cg {
 

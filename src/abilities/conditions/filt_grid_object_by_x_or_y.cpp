@@ -1,7 +1,7 @@
 #include "abilities/conditions/filt_grid_object_by_x_or_y.h"
 
 #include "battle/grid_object.h"
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 #include "platform/error.h"
 
 namespace cg {

@@ -1,7 +1,7 @@
 #include "abilities/event_conditions/estimate_belong_to_value.h"
 
 #include "abilities/named_value_text.h"
-#include "core/utility_estimates.h"
+#include "core/utility/estimates.h"
 #include "platform/error.h"
 
 namespace cg {

@@ -1,7 +1,7 @@
 #include "abilities/filters/not_floor_filter.h"
 
 #include "battle/not_floor.h"
-#include "core/utility_estimates.h"
+#include "core/utility/estimates.h"
 
 namespace cg {
 

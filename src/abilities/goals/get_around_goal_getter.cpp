@@ -8,7 +8,7 @@
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "core/battle_random.h"
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 
 namespace cg {
 

@@ -4,7 +4,7 @@
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 
 namespace cg {
 

@@ -3,7 +3,7 @@
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
-#include "core/utility_rings.h"
+#include "core/utility/rings.h"
 
 namespace cg::Utility {
 

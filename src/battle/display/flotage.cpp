@@ -2,7 +2,7 @@
 
 #include "battle/display/main_scene_ui.h"
 #include "core/resource_loader.h"
-#include "core/utility_display.h"
+#include "core/utility/display.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

@@ -8,7 +8,7 @@
 #include "battle/display/flotage.h"
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/wave_change_hinter.h"
-#include "core/utility_display.h"
+#include "core/utility/display.h"
 #include "events/game_controller.h"
 #include "platform/engine.h"
 

@@ -5,7 +5,7 @@
 #include "battle/piece_catalogue.h"
 #include "battle/scene_controller.h"
 #include "battle/waves/stage_standing.h"
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 
 namespace cg {
 

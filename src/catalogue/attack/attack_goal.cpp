@@ -3,8 +3,8 @@
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "catalogue/attack/attack.h"
-#include "core/utility_directions.h"
-#include "core/utility_estimates.h"
+#include "core/utility/directions.h"
+#include "core/utility/estimates.h"
 
 namespace cg {
 

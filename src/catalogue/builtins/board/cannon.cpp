@@ -5,7 +5,7 @@
 #include "battle/scene_controller.h"
 #include "catalogue/builtins/builtin_tasks.h"
 #include "core/battle_durations.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 
 namespace cg {
 

@@ -2,7 +2,7 @@
 
 #include "battle/events/put_card_event.h"
 #include "catalogue/builtins/builtin_tasks.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 
 namespace cg {
 

@@ -5,7 +5,7 @@
 #include "battle/scene_controller.h"
 #include "catalogue/effects/effect_support.h"
 #include "core/battle_durations.h"
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 #include "platform/log.h"
 
 namespace cg {

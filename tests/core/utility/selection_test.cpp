@@ -1,4 +1,4 @@
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 
 #include <gtest/gtest.h>
 

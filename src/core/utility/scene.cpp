@@ -1,4 +1,4 @@
-#include "core/utility_scene.h"
+#include "core/utility/scene.h"
 
 #include "platform/engine.h"
 

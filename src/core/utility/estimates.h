@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/enums/estimate_symbols.h"
-#include "core/utility_selection.h"
+#include "core/utility/selection.h"
 #include "platform/error.h"
 
 namespace cg::Utility {

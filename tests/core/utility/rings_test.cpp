@@ -1,4 +1,4 @@
-#include "core/utility_rings.h"
+#include "core/utility/rings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/utility_directions.h"
+#include "core/utility/directions.h"
 
 #include <gtest/gtest.h>
 

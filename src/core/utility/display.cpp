@@ -1,4 +1,4 @@
-#include "core/utility_display.h"
+#include "core/utility/display.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "core/utility_collections.h"
+#include "core/utility/collections.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utility_display.h"
+#include "core/utility/display.h"
 
 namespace cg {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/utility_estimates.h"
+#include "core/utility/estimates.h"
 
 #include <gtest/gtest.h>
 
