@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "abilities/abilities_classes.h"
 #include "abilities/ability/add_abilities_buff.h"
 #include "abilities/values/change_int_value_strategy.h"
-#include "battle/battle_classes.h"
-#include "battle/battle_field_controller.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "bench_battle.h"
 #include "board_content.h"
-#include "core/core_classes.h"
 #include "core/resource_loader.h"
-#include "events/game_controller.h"
-#include "platform/class_registry.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
 using namespace cg;
@@ -47,17 +41,12 @@ fs::path writeContent() {
 // A full board of knights; every third one carries a halo over the pieces around it.
 class Battlefield {
   public:
-    Battlefield() {
-        log::setConsoleLevel(log::Level::Error);
-        registerPlatformClasses(classes);
-        registerCoreClasses(classes);
-        registerBattleClasses(classes);
-        registerAbilitiesClasses(classes);
-        ResourceLoader::initialize(classes, {writeContent()});
-        engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage");
-        ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine.activeScene());
-        engine.tick();
+    Battlefield()
+        : battle({.content = {writeContent()},
+                  .stage = "Stage",
+                  .start = false,
+                  .registerClasses = bench::registerUpToAbilities}),
+          engine(battle.engine) {
         SceneController& sc = *SceneController::SC();
         for (int y = 0; y < kRows; ++y)
             for (int x = 0; x < kColumns; ++x) {
@@ -68,14 +57,9 @@ class Battlefield {
         engine.tick();
         engine.tick();
     }
-    ~Battlefield() {
-        for (GameObject* root : engine.activeScene().roots()) engine.destroyImmediate(*root);
-        BattleFieldController::SelectMap = nullptr;
-        ResourceLoader::shutdown();
-    }
 
-    Engine engine;
-    ClassRegistry classes;
+    bench::BenchBattle battle;
+    Engine& engine;
     std::vector<AddAbilitiesBuff*> buffs;
 };
 

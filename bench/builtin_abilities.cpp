@@ -7,7 +7,6 @@
 // the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -17,53 +16,29 @@
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "bench_battle.h"
 #include "catalogue/builtins/states/freeze.h"
 #include "catalogue/builtins/states/sleep.h"
-#include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
-#include "game/game_classes.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
 using namespace cg;
 
-// A battle on Stage_Full with the fixture content; false (and the state skipped) without it.
-bool startBattle(benchmark::State& state, Engine& engine, ClassRegistry& classes) {
-    log::setConsoleLevel(log::Level::Error);
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    std::filesystem::path fixtures = std::filesystem::path(root ? root : ".") / "tests/fixtures";
-    registerGameClasses(classes);
-    ResourceLoader::initialize(classes, {fixtures / "battle", fixtures / "catalogue"});
-    GameController::setFillTime(0);
-    GameController::setAttackTime(0);
-    GameController::setPutCardTime(0);
-    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage_Full");
-    const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
-    if (!BattleFieldController::SelectMap || !battleRoot) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
-        ResourceLoader::shutdown();
-        return false;
-    }
-    battleRoot->instantiate(engine.activeScene());
-    engine.runUntilIdle(100);
-    return true;
-}
-
-void endBattle(Engine& engine) {
-    for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
-    BattleFieldController::SelectMap = nullptr;
-    ResourceLoader::shutdown();
+// A battle on Stage_Full with the battle and catalogue fixtures, not started.
+bench::BenchBattleOptions fixtureBattle() {
+    const std::filesystem::path fixtures = bench::sourceDir() / "tests/fixtures";
+    return {.content = {fixtures / "battle", fixtures / "catalogue"}, .start = false};
 }
 
 void TurnEndThroughSleepFreezeAndCollectOnEveryCell(benchmark::State& state) {
-    Engine engine;
-    ClassRegistry classes;
-    if (!startBattle(state, engine, classes)) return;
-    SceneController* sc = SceneController::SC();
+    bench::BenchBattle battle(fixtureBattle());
+    if (!battle.ready()) {
+        state.SkipWithError(bench::BenchBattle::kNotFound);
+        return;
+    }
+    Engine& engine = battle.engine;
+    SceneController* sc = &battle.sc();
     Sleep* last = nullptr;
     for (int y = 0; y < sc->yRow; ++y)
         for (int x = 0; x < sc->xColumn; ++x) {
@@ -86,14 +61,16 @@ void TurnEndThroughSleepFreezeAndCollectOnEveryCell(benchmark::State& state) {
         state.SkipWithError("the sleepers did not count down");
     state.counters["reactions/s"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 3 * sc->xColumn * sc->yRow, benchmark::Counter::kIsRate);
-    endBattle(engine);
 }
 
 void CannonShotWithThreeHitsAndTheRecoil(benchmark::State& state) {
-    Engine engine;
-    ClassRegistry classes;
-    if (!startBattle(state, engine, classes)) return;
-    SceneController* sc = SceneController::SC();
+    bench::BenchBattle battle(fixtureBattle());
+    if (!battle.ready()) {
+        state.SkipWithError(bench::BenchBattle::kNotFound);
+        return;
+    }
+    Engine& engine = battle.engine;
+    SceneController* sc = &battle.sc();
     for (int x = 0; x < sc->xColumn; ++x)
         if (NotFloor* old = sc->getNotFloor(x, 0)) old->destroyGameObject();
     engine.runUntilIdle(100);
@@ -127,7 +104,6 @@ void CannonShotWithThreeHitsAndTheRecoil(benchmark::State& state) {
     }
     state.counters["frames/shot"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    endBattle(engine);
 }
 
 BENCHMARK(TurnEndThroughSleepFreezeAndCollectOnEveryCell);

@@ -6,22 +6,11 @@
 // directory, is the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "abilities/abilities_classes.h"
 #include "abilities/ability/effection.h"
-#include "battle/battle_classes.h"
-#include "battle/battle_field_controller.h"
 #include "battle/battle_tasks.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
-#include "core/core_classes.h"
-#include "core/resource_loader.h"
-#include "events/game_controller.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "bench_battle.h"
 
 namespace cg {
 
@@ -43,32 +32,18 @@ namespace {
 using namespace cg;
 
 void OneEventThroughConfigurableAbilitiesOnAFullBoard(benchmark::State& state) {
-    log::setConsoleLevel(log::Level::Error);
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    const std::filesystem::path source(root ? root : ".");
-    ClassRegistry classes;
-    registerPlatformClasses(classes);
-    registerCoreClasses(classes);
-    registerBattleClasses(classes);
-    registerAbilitiesClasses(classes);
-    classes.add(BenchTouchEffect::staticClass());
-    Engine engine;
-    ResourceLoader::initialize(classes, {source / "tests/fixtures/battle", source / "bench/content"});
-    GameController::setFillTime(0);
-    GameController::setAttackTime(0);
-    GameController::setPutCardTime(0);
-    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage_Full");
-    const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
-    if (!BattleFieldController::SelectMap || !battleRoot) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
+    bench::BenchBattle battle(
+        {.content = {bench::sourceDir() / "tests/fixtures/battle", bench::sourceDir() / "bench/content"},
+         .registerClasses = [](ClassRegistry& classes) {
+             bench::registerUpToAbilities(classes);
+             classes.add(BenchTouchEffect::staticClass());
+         }});
+    if (!battle.ready()) {
+        state.SkipWithError(bench::BenchBattle::kNotFound);
         return;
     }
-    battleRoot->instantiate(engine.activeScene());
-    engine.runUntilIdle(100);
-    SceneController* sc = SceneController::SC();
-    sc->gameStart();
-    engine.runUntilIdle(1000);
+    Engine& engine = battle.engine;
+    SceneController* sc = &battle.sc();
     int abilities = 0;
     for (int y = 0; y < sc->yRow; ++y)
         for (NotFloor* piece : sc->getNotFloorRow(y))
@@ -88,9 +63,6 @@ void OneEventThroughConfigurableAbilitiesOnAFullBoard(benchmark::State& state) {
     state.counters["goals/event"] = benchmark::Counter(static_cast<double>(BenchTouchEffect::touched),
                                                        benchmark::Counter::kAvgIterations);
     state.counters["abilities"] = abilities;
-    for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
-    BattleFieldController::SelectMap = nullptr;
-    ResourceLoader::shutdown();
 }
 BENCHMARK(OneEventThroughConfigurableAbilitiesOnAFullBoard);
 

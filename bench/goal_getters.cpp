@@ -3,21 +3,12 @@
 // Content: the battle fixtures (CARDGAME_SOURCE_DIR, else the working directory, is the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "abilities/filters/not_floor_filter.h"
 #include "abilities/goals/get_around_goal_getter.h"
 #include "abilities/goals/goal_getter_get_by_directions.h"
-#include "battle/battle_field_controller.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
-#include "core/resource_loader.h"
-#include "events/game_controller.h"
-#include "game/game_classes.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "bench_battle.h"
 
 namespace {
 using namespace cg;
@@ -26,48 +17,25 @@ using namespace cg;
 // the object.
 class FullBoard {
   public:
-    FullBoard() {
-        log::setConsoleLevel(log::Level::Error);
-        const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-        std::filesystem::path fixtures = std::filesystem::path(root ? root : ".") / "tests/fixtures/battle";
-        registerGameClasses(classes_);
-        ResourceLoader::initialize(classes_, {fixtures});
-        GameController::setFillTime(0);
-        GameController::setAttackTime(0);
-        GameController::setPutCardTime(0);
-        engine_.activeScene().createRoot("GameController").addBehaviour<GameController>();
-        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage_Full");
-        const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
-        if (!BattleFieldController::SelectMap || !battleRoot) return;
-        battleRoot->instantiate(engine_.activeScene());
-        engine_.runUntilIdle(100);
-        SceneController::SC()->gameStart();
-        engine_.runUntilIdle(1000);
-        SceneController* sc = SceneController::SC();
-        for (int x = 0; x < sc->xColumn; ++x)
-            for (int y = 0; y < sc->yRow; ++y)
-                if (!sc->getNotFloor(x, y)) sc->generateGridObjectToGrid(x, y, "Rock");
-        center_ = sc->getNotFloor(2, 4);
+    FullBoard() : battle_({.content = {bench::sourceDir() / "tests/fixtures/battle"}}) {
+        if (!battle_.ready()) return;
+        SceneController& sc = battle_.sc();
+        for (int x = 0; x < sc.xColumn; ++x)
+            for (int y = 0; y < sc.yRow; ++y)
+                if (!sc.getNotFloor(x, y)) sc.generateGridObjectToGrid(x, y, "Rock");
+        center_ = sc.getNotFloor(2, 4);
     }
-    ~FullBoard() {
-        for (GameObject* r : engine_.activeScene().roots()) engine_.destroyImmediate(*r);
-        BattleFieldController::SelectMap = nullptr;
-        ResourceLoader::shutdown();
-    }
-    FullBoard(const FullBoard&) = delete;
-    FullBoard& operator=(const FullBoard&) = delete;
     NotFloor* center() const { return center_; }
 
   private:
-    ClassRegistry classes_;
-    Engine engine_;
+    bench::BenchBattle battle_;
     NotFloor* center_ = nullptr;
 };
 
 void AroundRadius3NearestFour(benchmark::State& state) {
     FullBoard board;
     if (!board.center()) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
+        state.SkipWithError(bench::BenchBattle::kNotFound);
         return;
     }
     GetAroundGoalGetter around;
@@ -91,7 +59,7 @@ BENCHMARK(AroundRadius3NearestFour);
 void FourRaysAcrossTheBoard(benchmark::State& state) {
     FullBoard board;
     if (!board.center()) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
+        state.SkipWithError(bench::BenchBattle::kNotFound);
         return;
     }
     GoalGetter_GetByDirections rays;

@@ -4,50 +4,30 @@
 // Content: the battle fixtures (CARDGAME_SOURCE_DIR, else the working directory, is the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "abilities/abilities_classes.h"
 #include "abilities/filters/not_floor_filter.h"
-#include "battle/battle_classes.h"
 #include "battle/battle_field_controller.h"
 #include "battle/battle_tasks.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "bench_battle.h"
 #include "catalogue/catalogue_classes.h"
 #include "catalogue/effects/movement/grid_move.h"
-#include "core/core_classes.h"
-#include "core/resource_loader.h"
-#include "events/game_controller.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
 using namespace cg;
 
 void GridMoveCloseToOnAFullBoard(benchmark::State& state, NotFloorTags wanted) {
-    log::setConsoleLevel(log::Level::Error);
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    const std::filesystem::path source(root ? root : ".");
-    ClassRegistry classes;
-    registerPlatformClasses(classes);
-    registerCoreClasses(classes);
-    registerBattleClasses(classes);
-    registerAbilitiesClasses(classes);
-    registerCatalogueClasses(classes);
-    Engine engine;
-    ResourceLoader::initialize(classes, {source / "tests/fixtures/battle"});
-    GameController::setFillTime(0);
-    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage_Full");
-    const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
-    if (!BattleFieldController::SelectMap || !battleRoot) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
+    bench::BenchBattle battle({.content = {bench::sourceDir() / "tests/fixtures/battle"},
+                               .start = false,
+                               .registerClasses = [](ClassRegistry& classes) {
+                                   bench::registerUpToAbilities(classes);
+                                   registerCatalogueClasses(classes);
+                               }});
+    if (!battle.ready()) {
+        state.SkipWithError(bench::BenchBattle::kNotFound);
         return;
     }
-    battleRoot->instantiate(engine.activeScene());
-    engine.runUntilIdle(100);
+    Engine& engine = battle.engine;
     SceneController* sc = SceneController::SC();
     for (int y = 0; y < sc->yRow; ++y)
         for (int x = 0; x < sc->xColumn; ++x)
@@ -76,9 +56,6 @@ void GridMoveCloseToOnAFullBoard(benchmark::State& state, NotFloorTags wanted) {
     state.counters["goals"] = static_cast<double>(goals.size());
     state.counters["frames/run"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
-    BattleFieldController::SelectMap = nullptr;
-    ResourceLoader::shutdown();
 }
 BENCHMARK_CAPTURE(GridMoveCloseToOnAFullBoard, NoCandidateAnywhere, NotFloorTags::Food);
 BENCHMARK_CAPTURE(GridMoveCloseToOnAFullBoard, OneEnemyToCloseIn, NotFloorTags::Role);

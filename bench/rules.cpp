@@ -9,20 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "battle/battle_classes.h"
-#include "battle/battle_field_controller.h"
 #include "battle/events/calculate_move_energy_cost_data.h"
 #include "battle/events/calculate_put_energy_cost_data.h"
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "bench_battle.h"
 #include "board_content.h"
-#include "core/core_classes.h"
 #include "core/resource_loader.h"
-#include "events/game_controller.h"
-#include "platform/class_registry.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
 using namespace cg;
@@ -44,16 +39,12 @@ fs::path writeContent() {
 
 class Battlefield {
   public:
-    Battlefield() {
-        log::setConsoleLevel(log::Level::Error);
-        registerPlatformClasses(classes);
-        registerCoreClasses(classes);
-        registerBattleClasses(classes);
-        ResourceLoader::initialize(classes, {writeContent()});
-        engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning("Stage");
-        ResourceLoader::getPrefabNoWarning("BattleRoot")->instantiate(engine.activeScene());
-        engine.tick();
+    Battlefield()
+        : battle({.content = {writeContent()},
+                  .stage = "Stage",
+                  .start = false,
+                  .registerClasses = bench::registerUpToBattle}),
+          engine(battle.engine) {
         SceneController& sc = *SceneController::SC();
         // A third of the floors hold pieces of both camps.
         for (int y = 0; y < kRows; ++y)
@@ -77,14 +68,9 @@ class Battlefield {
         }
         engine.tick();
     }
-    ~Battlefield() {
-        for (GameObject* root : engine.activeScene().roots()) engine.destroyImmediate(*root);
-        BattleFieldController::SelectMap = nullptr;
-        ResourceLoader::shutdown();
-    }
 
-    Engine engine;
-    ClassRegistry classes;
+    bench::BenchBattle battle;
+    Engine& engine;
     NotFloor* card = nullptr;
     NotFloor* mover = nullptr;
 };

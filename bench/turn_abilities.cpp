@@ -13,19 +13,11 @@
 // working directory, is the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "abilities/ability/effection.h"
-#include "battle/battle_field_controller.h"
 #include "battle/scene_controller.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
-#include "core/resource_loader.h"
-#include "events/game_controller.h"
+#include "bench_battle.h"
 #include "game/game_classes.h"
-#include "platform/class_registry.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 
 namespace cg {
 
@@ -48,50 +40,34 @@ namespace {
 using namespace cg;
 
 void turnChange(benchmark::State& state, const char* stage) {
-    log::setConsoleLevel(log::Level::Error);
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    const std::filesystem::path source(root ? root : ".");
-    ClassRegistry classes;
-    registerGameClasses(classes);
-    classes.add(BenchCountEffect::staticClass());
-    Engine engine;
-    ResourceLoader::initialize(classes,
-                               {source / "tests/fixtures/battle", source / "bench/turn_abilities_content"});
     PersistentCreateNotFloorStrategyList::resetLimitCounts();
-    GameController::setFillTime(0);
-    GameController::setAttackTime(0);
-    GameController::setPutCardTime(0);
-    engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
-    BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning(stage);
-    const Template* battleRoot = ResourceLoader::getPrefabNoWarning("BattleRoot");
-    if (!BattleFieldController::SelectMap || !battleRoot) {
-        state.SkipWithError("fixture content not found (set CARDGAME_SOURCE_DIR)");
-        ResourceLoader::shutdown();
+    bench::BenchBattle battle({.content = {bench::sourceDir() / "tests/fixtures/battle",
+                                           bench::sourceDir() / "bench/turn_abilities_content"},
+                               .stage = stage,
+                               .registerClasses = [](ClassRegistry& classes) {
+                                   registerGameClasses(classes);
+                                   classes.add(BenchCountEffect::staticClass());
+                               }});
+    if (!battle.ready()) {
+        state.SkipWithError(bench::BenchBattle::kNotFound);
         return;
     }
-    battleRoot->instantiate(engine.activeScene());
-    engine.runUntilIdle(100);
-    SceneController* sc = SceneController::SC();
-    sc->gameStart();
-    engine.runUntilIdle(1000);
+    SceneController& sc = battle.sc();
     std::int64_t frames = 0;
     BenchCountEffect::goals = 0;
     for (auto _ : state) {
-        std::uint64_t before = engine.frameCount();
-        sc->letNextTurn();
-        engine.runUntilIdle(1000);
-        frames += static_cast<std::int64_t>(engine.frameCount() - before);
+        std::uint64_t before = battle.engine.frameCount();
+        sc.letNextTurn();
+        battle.engine.runUntilIdle(1000);
+        frames += static_cast<std::int64_t>(battle.engine.frameCount() - before);
     }
     state.counters["frames/turn"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["turns/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["pieces"] = sc->NotFloorCount();
+    state.counters["pieces"] = sc.NotFloorCount();
     state.counters["effectGoals/turn"] =
         benchmark::Counter(static_cast<double>(BenchCountEffect::goals), benchmark::Counter::kAvgIterations);
-    for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
-    BattleFieldController::SelectMap = nullptr;
-    ResourceLoader::shutdown();
 }
 
 void TurnChangeEveryPieceAttacks_Fighting(benchmark::State& state) {

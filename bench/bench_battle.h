@@ -1,0 +1,96 @@
+#pragma once
+// The battle a benchmark runs in: the classes it registers, its content directories, animations
+// that take no time, an application controller and the stage under the battle root, run until
+// the first frame is done (and the battle started, when asked). Everything goes with it, so the
+// next benchmark of the program starts clean.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "abilities/abilities_classes.h"
+#include "battle/battle_classes.h"
+#include "battle/battle_field_controller.h"
+#include "battle/scene_controller.h"
+#include "core/core_classes.h"
+#include "core/resource_loader.h"
+#include "events/game_controller.h"
+#include "game/game_classes.h"
+#include "platform/class_registry.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace cg::bench {
+
+// The source root: CARDGAME_SOURCE_DIR, else the working directory.
+inline std::filesystem::path sourceDir() {
+    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
+    return root ? root : ".";
+}
+
+// The classes of the layers up to the battle, and up to the abilities: for benchmarks that measure
+// a lower layer without the higher layers' hooks.
+inline void registerUpToBattle(ClassRegistry& classes) {
+    registerPlatformClasses(classes);
+    registerCoreClasses(classes);
+    registerBattleClasses(classes);
+}
+inline void registerUpToAbilities(ClassRegistry& classes) {
+    registerUpToBattle(classes);
+    registerAbilitiesClasses(classes);
+}
+
+struct BenchBattleOptions {
+    std::vector<std::filesystem::path> content;
+    std::string stage = "Stage_Full";
+    std::string battleRoot = "BattleRoot";
+    // gameStart and the first turn, after the first frame.
+    bool start = true;
+    // The classes the battle knows: every layer's by default.
+    std::function<void(ClassRegistry&)> registerClasses = registerGameClasses;
+};
+
+class BenchBattle {
+  public:
+    explicit BenchBattle(BenchBattleOptions options) {
+        log::setConsoleLevel(log::Level::Error);
+        options.registerClasses(classes);
+        ResourceLoader::initialize(classes, options.content);
+        GameController::setFillTime(0);
+        GameController::setAttackTime(0);
+        GameController::setPutCardTime(0);
+        engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
+        BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning(options.stage);
+        const Template* root = ResourceLoader::getPrefabNoWarning(options.battleRoot);
+        if (!BattleFieldController::SelectMap || !root) return;
+        root->instantiate(engine.activeScene());
+        engine.runUntilIdle(100);
+        ready_ = SceneController::SC() != nullptr;
+        if (ready_ && options.start) {
+            SceneController::SC()->gameStart();
+            engine.runUntilIdle(1000);
+        }
+    }
+    ~BenchBattle() {
+        for (GameObject* r : engine.activeScene().roots()) engine.destroyImmediate(*r);
+        BattleFieldController::SelectMap = nullptr;
+        ResourceLoader::shutdown();
+    }
+    BenchBattle(const BenchBattle&) = delete;
+    BenchBattle& operator=(const BenchBattle&) = delete;
+
+    // False when the content was not found (the benchmark then skips with an error).
+    bool ready() const { return ready_; }
+    static constexpr const char* kNotFound = "benchmark content not found (set CARDGAME_SOURCE_DIR)";
+    SceneController& sc() const { return *SceneController::SC(); }
+
+    // Declared before the engine: the engine's objects refer to the registered classes.
+    ClassRegistry classes;
+    Engine engine;
+
+  private:
+    bool ready_ = false;
+};
+
+}  // namespace cg::bench
