@@ -128,7 +128,7 @@ SimBattle BattleSim::play(int run) {
     battle.run = run;
     battle.seed = options_.seed + static_cast<std::uint64_t>(run);
     Random::setSeedOverride(battle.seed);
-    log::LogCapture errors;  // and warnings
+    log::LogCapture captured;  // the errors and warnings logged while the battle plays
     try {
         playTurns(battle);
     } catch (const std::exception& e) {
@@ -146,13 +146,13 @@ SimBattle BattleSim::play(int run) {
     }
     if (PlayerHealthsPanel* panel = PlayerHealthsPanel::Single()) battle.health = panel->HealthValue();
     if (battle.result != SimBattle::Result::Error) {
-        std::vector<std::string> logged = errors.messages(log::Level::Error);
+        std::vector<std::string> logged = captured.messages(log::Level::Error);
         if (!logged.empty()) {
             battle.result = SimBattle::Result::Error;
             battle.error = logged.front();
         }
     }
-    for (std::string& warning : errors.messages(log::Level::Warning))
+    for (std::string& warning : captured.messages(log::Level::Warning))
         if (std::find(battle.warnings.begin(), battle.warnings.end(), warning) == battle.warnings.end())
             battle.warnings.push_back(std::move(warning));
     PlayerHinter::takeShownHints();
