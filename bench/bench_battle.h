@@ -3,13 +3,15 @@
 // that take no time, an application controller and the stage under the battle root, run until
 // the first frame is done (and the battle started, when asked). Everything goes with it, so the
 // next benchmark of the program starts clean.
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "abilities/abilities_classes.h"
+#include "bench_paths.h"
 #include "battle/battle_classes.h"
 #include "battle/battle_field_controller.h"
 #include "battle/scene_controller.h"
@@ -18,16 +20,11 @@
 #include "events/game_controller.h"
 #include "game/game_classes.h"
 #include "platform/class_registry.h"
+#include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
 namespace cg::bench {
-
-// The source root: CARDGAME_SOURCE_DIR, else the working directory.
-inline std::filesystem::path sourceDir() {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    return root ? root : ".";
-}
 
 // The classes of the layers up to the battle, and up to the abilities: for benchmarks that measure
 // a lower layer without the higher layers' hooks.
@@ -56,7 +53,12 @@ class BenchBattle {
     explicit BenchBattle(BenchBattleOptions options) {
         log::setConsoleLevel(log::Level::Error);
         options.registerClasses(classes);
-        ResourceLoader::initialize(classes, options.content);
+        try {
+            ResourceLoader::initialize(classes, options.content);
+        } catch (const ContentError& e) {
+            log::error("{}", e.what());
+            return;
+        }
         GameController::setFillTime(0);
         GameController::setAttackTime(0);
         GameController::setPutCardTime(0);
@@ -80,9 +82,15 @@ class BenchBattle {
     BenchBattle(const BenchBattle&) = delete;
     BenchBattle& operator=(const BenchBattle&) = delete;
 
-    // False when the content was not found (the benchmark then skips with an error).
+    // False when the content was not found or did not load (the benchmark then skips with an
+    // error; the reason is logged).
     bool ready() const { return ready_; }
     static constexpr const char* kNotFound = "benchmark content not found (set CARDGAME_SOURCE_DIR)";
+    // ready(), and when not, marks the benchmark skipped for the missing content.
+    bool readyOrSkip(benchmark::State& state) const {
+        if (!ready_) state.SkipWithError(kNotFound);
+        return ready_;
+    }
     SceneController& sc() const { return *SceneController::SC(); }
 
     // Declared before the engine: the engine's objects refer to the registered classes.

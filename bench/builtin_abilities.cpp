@@ -33,10 +33,7 @@ bench::BenchBattleOptions fixtureBattle() {
 
 void TurnEndThroughSleepFreezeAndCollectOnEveryCell(benchmark::State& state) {
     bench::BenchBattle battle(fixtureBattle());
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     Engine& engine = battle.engine;
     SceneController* sc = &battle.sc();
     Sleep* last = nullptr;
@@ -65,10 +62,7 @@ void TurnEndThroughSleepFreezeAndCollectOnEveryCell(benchmark::State& state) {
 
 void CannonShotWithThreeHitsAndTheRecoil(benchmark::State& state) {
     bench::BenchBattle battle(fixtureBattle());
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     Engine& engine = battle.engine;
     SceneController* sc = &battle.sc();
     for (int x = 0; x < sc->xColumn; ++x)

@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "battle/scene_controller.h"
+#include "bench_paths.h"
 #include "core/enums/battle_phases.h"
 #include "game/battle_driver.h"
 #include "game/game_process.h"
+#include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -22,9 +24,8 @@ using namespace cg;
 constexpr const char* kMap = "RogueMap_Theme1_Chapter1_Stage3";
 
 GameOptions chapterOptions(const std::filesystem::path& data) {
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
     GameOptions options;
-    options.contentDirectories = {std::filesystem::path(root ? root : ".") / "content"};
+    options.contentDirectories = {bench::sourceDir() / "content"};
     options.dataDirectory = data;
     options.seed = 1;
     options.fast = true;
@@ -35,8 +36,14 @@ void TurnChangeOfTheChaptersThirdMap(benchmark::State& state) {
     log::setConsoleLevel(log::Level::Error);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "cardgame-bench-chapter";
     {
-        GameProcess process(chapterOptions(data));
-        Engine& engine = process.engine();
+        std::optional<GameProcess> process;
+        try {
+            process.emplace(chapterOptions(data));
+        } catch (const ContentError& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        Engine& engine = process->engine();
         BattleDriver driver(engine);
         const BattleEntry entry{kMap, "Stage_Rogue", std::nullopt};
         driver.enter(entry, true);

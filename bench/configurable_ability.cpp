@@ -38,10 +38,7 @@ void OneEventThroughConfigurableAbilitiesOnAFullBoard(benchmark::State& state) {
              bench::registerUpToAbilities(classes);
              classes.add(BenchTouchEffect::staticClass());
          }});
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     Engine& engine = battle.engine;
     SceneController* sc = &battle.sc();
     int abilities = 0;

@@ -25,6 +25,7 @@ class FullBoard {
                 if (!sc.getNotFloor(x, y)) sc.generateGridObjectToGrid(x, y, "Rock");
         center_ = sc.getNotFloor(2, 4);
     }
+    bool readyOrSkip(benchmark::State& state) const { return battle_.readyOrSkip(state); }
     NotFloor* center() const { return center_; }
 
   private:
@@ -34,10 +35,7 @@ class FullBoard {
 
 void AroundRadius3NearestFour(benchmark::State& state) {
     FullBoard board;
-    if (!board.center()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!board.readyOrSkip(state)) return;
     GetAroundGoalGetter around;
     around.radius = 3;
     auto neutral = std::make_shared<NotFloorFilter>();
@@ -58,10 +56,7 @@ BENCHMARK(AroundRadius3NearestFour);
 
 void FourRaysAcrossTheBoard(benchmark::State& state) {
     FullBoard board;
-    if (!board.center()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!board.readyOrSkip(state)) return;
     GoalGetter_GetByDirections rays;
     rays.directions = {Directions::Up, Directions::Right, Directions::Down, Directions::Left};
     rays.everyDirectionCount = 8;

@@ -23,10 +23,7 @@ void GridMoveCloseToOnAFullBoard(benchmark::State& state, NotFloorTags wanted) {
                                    bench::registerUpToAbilities(classes);
                                    registerCatalogueClasses(classes);
                                }});
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     Engine& engine = battle.engine;
     SceneController* sc = SceneController::SC();
     for (int y = 0; y < sc->yRow; ++y)

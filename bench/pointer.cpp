@@ -24,29 +24,21 @@ class FullBoard {
         if (NotFloor* old = sc.getNotFloor(2, 3)) engine.destroyImmediate(old->gameObject());
         sc.generateGridObjectToGrid(2, 3, "Knight");
         engine.runUntilIdle(100);
-        ready = true;
     }
     bench::BenchBattle battle;
     Engine& engine;
-    bool ready = false;
 };
 
 void HitTestOnAFullBoard(benchmark::State& state) {
     FullBoard board;
-    if (!board.ready) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!board.battle.readyOrSkip(state)) return;
     for (auto _ : state) benchmark::DoNotOptimize(PointerInput::hitTest({2.2f, 3.1f}));
 }
 BENCHMARK(HitTestOnAFullBoard);
 
 void DragGestureOnAFullBoard(benchmark::State& state) {
     FullBoard board;
-    if (!board.ready) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!board.battle.readyOrSkip(state)) return;
     PointerInput& pointer = board.engine.pointer();
     for (auto _ : state) {
         pointer.press({2, 3});

@@ -3,12 +3,14 @@
 // (CARDGAME_SOURCE_DIR, else the working directory, is the source root).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
+#include "bench_paths.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
+#include "platform/content_error.h"
 #include "platform/log.h"
 
 namespace {
@@ -16,20 +18,24 @@ using namespace cg;
 
 void RandomBotBattles(benchmark::State& state) {
     log::setConsoleLevel(log::Level::Error);
-    const char* root = std::getenv("CARDGAME_SOURCE_DIR");
-    std::filesystem::path source(root ? root : ".");
     std::filesystem::path data = std::filesystem::temp_directory_path() / "cardgame-bench-sim";
     GameOptions options;
-    options.contentDirectories = {source / "tests/fixtures/battle"};
+    options.contentDirectories = {bench::sourceDir() / "tests/fixtures/battle"};
     options.dataDirectory = data;
     options.seed = 1;
     options.fast = true;
     {
-        GameProcess process(options);
+        std::optional<GameProcess> process;
+        try {
+            process.emplace(options);
+        } catch (const ContentError& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
         SimOptions sim;
         sim.entry = {"Map_Drive", "BattleRoot_Drive", std::nullopt};
         sim.policy = SimPolicy::Random;
-        BattleSim bots(process, sim);
+        BattleSim bots(*process, sim);
         int run = 0;
         long long turns = 0;
         for (auto _ : state) {

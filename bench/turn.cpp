@@ -11,10 +11,7 @@ using namespace cg;
 void TurnChangeOnAFullBoard(benchmark::State& state) {
     bench::BenchBattle battle({.content = {bench::sourceDir() / "tests/fixtures/battle"},
                                .registerClasses = bench::registerUpToBattle});
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     SceneController& sc = battle.sc();
     std::int64_t frames = 0;
     for (auto _ : state) {

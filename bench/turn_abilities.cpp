@@ -48,10 +48,7 @@ void turnChange(benchmark::State& state, const char* stage) {
                                    registerGameClasses(classes);
                                    classes.add(BenchCountEffect::staticClass());
                                }});
-    if (!battle.ready()) {
-        state.SkipWithError(bench::BenchBattle::kNotFound);
-        return;
-    }
+    if (!battle.readyOrSkip(state)) return;
     SceneController& sc = battle.sc();
     std::int64_t frames = 0;
     BenchCountEffect::goals = 0;
