@@ -25,7 +25,9 @@ std::map<std::pair<std::string, std::size_t>, int>& PersistentCreateNotFloorStra
 std::string PersistentCreateNotFloorStrategyList::key() const {
     // A list made in code has no name: its counts are its own.
     if (!assetName().empty()) return assetName();
-    return "@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    std::string own = "@";
+    own += std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    return own;
 }
 
 void PersistentCreateNotFloorStrategyList::syncLimitCounts() {
