@@ -11,10 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include "abilities/abilities_classes.h"
-#include "bench_paths.h"
 #include "battle/battle_classes.h"
 #include "battle/battle_field_controller.h"
 #include "battle/scene_controller.h"
+#include "bench_paths.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"

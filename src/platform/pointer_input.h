@@ -1,9 +1,9 @@
 #pragma once
 // Pointer input on scene objects. Objects receive the pointer through a Collider (a box around
 // their world position); the topmost collider under the pointer, by the draw list's order (its
-// object's drawKeyOf, draw_list.h, then later in the tree), receives the press. Behaviours of that object that
-// are PointerHandlers get the press, every drag move, the release, a click (released over the
-// object it was pressed on) and, for the object under the pointer at the release of a drag, a drop.
+// object's drawKeyOf, draw_list.h, then later in the tree), receives the press. Behaviours of that object
+// that are PointerHandlers get the press, every drag move, the release, a click (released over the object it
+// was pressed on) and, for the object under the pointer at the release of a drag, a drop.
 #include <cstdint>
 #include <string_view>
 

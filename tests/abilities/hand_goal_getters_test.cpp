@@ -8,7 +8,6 @@
 #include "battle/events/put_card_event.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
-#include "core/resource_loader.h"
 #include "predicate_board.h"
 
 namespace cg::test {
@@ -19,15 +18,7 @@ using Names = std::vector<std::string>;
 // The 5 x 2 fixture stage with a hand of five empty slots.
 class HandGoalTest : public PredicateBoardTest {
   protected:
-    HandGoalTest() : PredicateBoardTest("Stage_Hand") {
-        hand().startTask(hand().init(), "init");
-        settle();
-    }
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
-    NotFloor& toSlot(const std::string& prefab, int slot) {
-        return hand().createNotFloorToCardGrid(
-            *ResourceLoader::getPrefabNoWarning(prefab)->component<NotFloor>(), slot);
-    }
+    HandGoalTest() : PredicateBoardTest("Stage_Hand") { buildSlots(); }
     static std::string cardName(const Object* o) {
         const auto* card = dynamic_cast<const NotFloor*>(o);
         return card ? card->PrefabName() + "@" + std::to_string(card->CardGridOrder()) : "-";

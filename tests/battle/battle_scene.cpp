@@ -5,6 +5,8 @@
 #include "battle/battle_classes.h"
 #include "battle/battle_hooks.h"
 #include "battle/display/player_hinter.h"
+#include "battle/hand/card_grid.h"
+#include "battle/hand/cards_panel.h"
 #include "battle/handbook.h"
 #include "battle/piece_catalogue.h"
 #include "core/core_classes.h"
@@ -52,6 +54,34 @@ NotFloor& BattleSceneTest::card(const std::string& prefab, int slot) {
     NotFloor& piece = *object.getBehaviour<NotFloor>();
     piece.setLocation(std::make_unique<NotFloorInCardsPanel>(slot));
     return piece;
+}
+
+CardsPanel& BattleSceneTest::hand() const {
+    return *CardsPanel::Single();
+}
+
+void BattleSceneTest::buildSlots() {
+    hand().startTask(hand().init(), "init");
+    settle();
+}
+
+NotFloor& BattleSceneTest::toSlot(const std::string& prefab, int slot) {
+    return hand().createNotFloorToCardGrid(*ResourceLoader::getPrefabNoWarning(prefab)->component<NotFloor>(),
+                                           slot);
+}
+
+NotFloor& BattleSceneTest::toPile(const std::string& prefab) {
+    return hand().createAndAddCardToWillDrawCards(
+        *ResourceLoader::getPrefabNoWarning(prefab)->component<NotFloor>(), false);
+}
+
+std::vector<std::string> BattleSceneTest::slotNames() const {
+    std::vector<std::string> names;
+    for (CardGrid* grid : hand().CardGrids()) {
+        NotFloor* card = grid->CurrentCard();
+        names.push_back(card ? card->PrefabName() : "-");
+    }
+    return names;
 }
 
 void BattleSceneTest::record(EventEnums key, std::function<void(EventData&)> seen) {

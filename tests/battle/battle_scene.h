@@ -14,6 +14,10 @@
 #include "platform/class_registry.h"
 #include "support/engine_fixture.h"
 
+namespace cg {
+class CardsPanel;
+}
+
 namespace cg::test {
 
 class BattleSceneTest : public EngineTest {
@@ -30,6 +34,13 @@ class BattleSceneTest : public EngineTest {
     NotFloor& place(const std::string& prefab, int x, int y);
     // A card of the template outside the battlefield, lying in the hand slot `slot`.
     NotFloor& card(const std::string& prefab, int slot);
+    // The hand of a stage that has one, its slots built from an empty deck, cards of a template
+    // made into a slot or onto the draw pile, and each slot's card name left to right ("-": empty).
+    CardsPanel& hand() const;
+    void buildSlots();
+    NotFloor& toSlot(const std::string& prefab, int slot);
+    NotFloor& toPile(const std::string& prefab);
+    std::vector<std::string> slotNames() const;
     // Records the keys (and, through `seen`, whatever the caller wants) of every announced event.
     void record(EventEnums key, std::function<void(EventData&)> seen = {});
     // Runs frames until nothing is pending.

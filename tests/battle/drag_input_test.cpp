@@ -11,7 +11,6 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/input/board_points.h"
 #include "battle/input/not_floor_drag.h"
-#include "core/resource_loader.h"
 #include "events/game_controller.h"
 #include "platform/sound_player.h"
 #include "pointer_gestures.h"
@@ -25,14 +24,8 @@ class DragInputTest : public PointerGestureTest {
   protected:
     DragInputTest() {
         startBattle("Stage_Hand");
-        hand().startTask(hand().init(), "init");
-        settle();
+        buildSlots();
         PlayerHinter::takeShownHints();
-    }
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
-    NotFloor& inSlot(const std::string& prefab, int slot) {
-        return hand().createNotFloorToCardGrid(
-            *ResourceLoader::getPrefabNoWarning(prefab)->component<NotFloor>(), slot);
     }
     NotFloor& onGrid(const std::string& prefab, int x, int y) {
         NotFloor& piece = place(prefab, x, y);
@@ -46,7 +39,7 @@ class DragInputTest : public PointerGestureTest {
 
 TEST_F(DragInputTest, AHandCardDraggedOntoAFloorIsPutFromItsSlot) {
     sc().setDragPutSupporterCount(1);
-    NotFloor& card = inSlot("Knight", 1);
+    NotFloor& card = toSlot("Knight", 1);
     ASSERT_EQ(card.Position(), (Vec2{1, -2}));
     PutCardTypes type = PutCardTypes::Auto;
     int moveCost = -1;
@@ -85,7 +78,7 @@ TEST_F(DragInputTest, AHandCardDraggedOntoAFloorIsPutFromItsSlot) {
 }
 
 TEST_F(DragInputTest, DraggingAHandCardWithoutDragPutShowsTheHintOnceAndReturnsIt) {
-    NotFloor& card = inSlot("Knight", 2);
+    NotFloor& card = toSlot("Knight", 2);
     label({EventEnums::BeforePutCard, EventEnums::OnPutCard});
     gesture({2, -2}, {2, 1}, 6);
     EXPECT_EQ(PlayerHinter::takeShownHints(),
@@ -232,7 +225,7 @@ TEST_F(DragInputTest, APieceDestroyedWhileDraggedTakesItsDisplaysAlong) {
 }
 
 TEST_F(DragInputTest, ClickingAFloorPutsTheCardOfItsColumn) {
-    NotFloor& card = inSlot("Knight", 3);
+    NotFloor& card = toSlot("Knight", 3);
     label({EventEnums::BeforePutCard});
     PutCardTypes type = PutCardTypes::Auto;
     record(EventEnums::BeforePutCard,

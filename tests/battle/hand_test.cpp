@@ -20,41 +20,17 @@
 namespace cg::test {
 namespace {
 
-const NotFloor& prototype(const std::string& name) {
-    return *ResourceLoader::getPrefabNoWarning(name)->component<NotFloor>();
-}
-
 class HandTest : public BattleSceneTest {
   protected:
     HandTest() {
         startBattle("Stage_Hand");
         sc().RandomValueGenerator().reseed(7);
     }
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
-    // Builds the slots from an empty deck (the fill then finds every slot empty).
-    void buildSlots() {
-        hand().startTask(hand().init(), "init");
-        settle();
-    }
-    NotFloor& toPile(const std::string& prefab) {
-        return hand().createAndAddCardToWillDrawCards(prototype(prefab), false);
-    }
-    NotFloor& toSlot(const std::string& prefab, int slot) {
-        return hand().createNotFloorToCardGrid(prototype(prefab), slot);
-    }
     NotFloor& toDiscards(const std::string& prefab) {
         NotFloor& card = toPile(prefab);
         hand().willDrawCards.clear();
         hand().addCardToDiscardedCards(card);
         return card;
-    }
-    std::vector<std::string> slotNames() const {
-        std::vector<std::string> names;
-        for (CardGrid* grid : hand().CardGrids()) {
-            NotFloor* card = grid->CurrentCard();
-            names.push_back(card ? card->PrefabName() : "-");
-        }
-        return names;
     }
     static std::vector<std::string> names(const std::vector<NotFloor*>& cards) {
         std::vector<std::string> out;

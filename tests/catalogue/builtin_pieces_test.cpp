@@ -34,7 +34,6 @@ namespace {
 class BuiltinPiecesTest : public CatalogueSceneTest {
   protected:
     BuiltinPiecesTest() { startBattle("Stage_Hand"); }  // 5 x 2, with a hand
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
     // One hit of the attacker's Attack on the goal, to its end.
     void strike(NotFloor& attacker, NotFloor& goal) {
         GameController::GC()->startTask(abilityOf<Attack>(attacker).attack(attacker, goal), "strike");
@@ -136,8 +135,7 @@ TEST_F(BuiltinPiecesTest, NothingIsDroppedOntoAPieceThatTookTheCellMeanwhile) {
 }
 
 TEST_F(BuiltinPiecesTest, FoodPutOnIsSharedWithTheFollowersAround) {
-    hand().startTask(hand().init(), "init");
-    settle();
+    buildSlots();
     NotFloor& apple = place("Apple", 2, 0);  // takes a put through ClickToPutSameXCard
     place("Knight", 1, 0);
     place("Knight", 3, 0);

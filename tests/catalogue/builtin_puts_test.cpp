@@ -13,7 +13,6 @@
 #include "catalogue/builtins/puts/give_drag_put.h"
 #include "catalogue/builtins/puts/not_putable_floor.h"
 #include "catalogue_scene.h"
-#include "core/resource_loader.h"
 #include "events/game_controller.h"
 
 namespace cg::test {
@@ -22,9 +21,8 @@ namespace {
 class BuiltinPutsTest : public CatalogueSceneTest {
   protected:
     BuiltinPutsTest() {
-        startBattle("Stage_Hand");                // 5 x 2, with a hand
-        hand().startTask(hand().init(), "init");  // the slots, from an empty deck
-        settle();
+        startBattle("Stage_Hand");  // 5 x 2, with a hand
+        buildSlots();
         sc().setPutEnergy(9);  // no put ends the turn
         record(EventEnums::OnPutCard, [this](EventData& d) {
             auto& put = static_cast<PutCardEvent&>(d);
@@ -32,11 +30,6 @@ class BuiltinPutsTest : public CatalogueSceneTest {
                            std::to_string(put.Position.y) +
                            (put.PutCardType == PutCardTypes::Click ? " click" : ""));
         });
-    }
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
-    NotFloor& toSlot(const std::string& prefab, int slot) {
-        return hand().createNotFloorToCardGrid(
-            *ResourceLoader::getPrefabNoWarning(prefab)->component<NotFloor>(), slot);
     }
     void put(int slot, Vec2i dest) {
         hand().putCard(slot, dest, PutCardTypes::Drag);

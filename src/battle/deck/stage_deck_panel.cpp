@@ -1,6 +1,5 @@
 #include "battle/deck/stage_deck_panel.h"
 
-
 namespace cg {
 
 CG_DEFINE_CLASS(StageDeckPanel)

@@ -19,33 +19,13 @@
 namespace cg::test {
 namespace {
 
-const NotFloor& prototype(const std::string& name) {
-    return *ResourceLoader::getPrefabNoWarning(name)->component<NotFloor>();
-}
-
 class HandEffectsTest : public MoveEffectsTest {
   protected:
     HandEffectsTest() {
         startBattle("Stage_Hand");
-        hand().startTask(hand().init(), "init");
-        settle();
+        buildSlots();
         record(EventEnums::BeforePutCard,
                [this](EventData& d) { putTypes.push_back(static_cast<PutCardEvent&>(d).PutCardType); });
-    }
-    CardsPanel& hand() const { return *CardsPanel::Single(); }
-    NotFloor& toSlot(const std::string& prefab, int slot) {
-        return hand().createNotFloorToCardGrid(prototype(prefab), slot);
-    }
-    NotFloor& toPile(const std::string& prefab) {
-        return hand().createAndAddCardToWillDrawCards(prototype(prefab), false);
-    }
-    std::vector<std::string> slotNames() const {
-        std::vector<std::string> names;
-        for (CardGrid* grid : hand().CardGrids()) {
-            NotFloor* card = grid->CurrentCard();
-            names.push_back(card ? card->PrefabName() : "-");
-        }
-        return names;
     }
     std::vector<PutCardTypes> putTypes;
 };
