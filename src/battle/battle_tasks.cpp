@@ -10,7 +10,7 @@ TaskHandle BattleTasks::notify(EventEnums key, std::shared_ptr<EventData> record
     BattleFieldController* bc = BattleFieldController::BC();
     if (!bc) return {};
     CoroutineNotifier& notifier = bc->GlobalGameEventsNotifier();
-    if (!notifier.getEventListeners(key)) return {};  // nobody listens: the notify would end at once
+    if (!notifier.hasListeners(key)) return {};  // nobody listens: the notify would end at once
     Task task = notifier.notify(key, std::move(record));
     if (GameController* gc = GameController::GC()) return gc->startTask(std::move(task), "notify");
     return bc->startTask(std::move(task), "notify");

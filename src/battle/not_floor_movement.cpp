@@ -123,6 +123,8 @@ void NotFloor::moveToFloorAtOnce(Vec2i cell) {
         logicEnterGrid(cell);
     } catch (const std::exception& e) {
         log::error("moveToFloorCoroutine: {}", e.what());
+    } catch (...) {
+        log::error("moveToFloorCoroutine: unknown exception");
     }
 }
 

@@ -69,6 +69,11 @@ const CoroutineNotifier::OrderMap* CoroutineNotifier::getEventListeners(EventEnu
     return k == listenersMap->end() ? nullptr : &k->second;
 }
 
+bool CoroutineNotifier::hasListeners(EventEnums key) const {
+    const OrderMap* orders = getEventListeners(key);
+    return orders && std::any_of(orders->begin(), orders->end(), [](const auto& o) { return !o.second.empty(); });
+}
+
 const std::vector<EventListener>* CoroutineNotifier::getEventListeners(EventEnums key, int order) const {
     const OrderMap* orders = getEventListeners(key);
     if (!orders) return nullptr;

@@ -26,6 +26,8 @@ class CoroutineNotifier {
     Task notify(EventEnums key, std::shared_ptr<EventData> eventData);
 
     const OrderMap* getEventListeners(EventEnums key) const;
+    // Whether a notify of the key would visit anyone (lists emptied by removals count as none).
+    bool hasListeners(EventEnums key) const;
     const std::vector<EventListener>* getEventListeners(EventEnums key, int order) const;
     static const std::map<EventEnums, std::vector<EventEnums>>& EventEnumGroup();
 

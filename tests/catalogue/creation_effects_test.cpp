@@ -74,6 +74,29 @@ TEST_F(ValueEffectsTest, CountByTheOwnersExtraValueFromAWeightedDraw) {
     EXPECT_GT(empty, 0);
 }
 
+TEST_F(ValueEffectsTest, AnOwnerReplacingItselfMakesItsPieceAndCostsNoOtherPiece) {
+    // The owner stands on the first goal's floor: it is destroyed there and replaced by its count
+    // of rocks; the second goal's piece, with the owner gone, stays.
+    NotFloor& owner = place("Knight", 0, 0);
+    owner.setExtraValue(3);
+    NotFloor& other = place("Slime", 1, 0);
+    auto create = std::make_shared<CreateNotFloorEffe>();
+    create->needToCreate = ResourceLoader::getPrefabNoWarning("Rock");
+    create->isDestroyOriNotFloor = true;
+    create->isCountEffectByBelongToExtraValue = true;
+    Weak<NotFloor> gone(owner);
+    GameController::GC()->startTask(
+        create->effct(&owner, {Weak<GridObject>(&owner), Weak<GridObject>(&other)}, {}));
+    settle();
+    EXPECT_FALSE(gone);
+    NotFloor* made = sc().getNotFloor(0, 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->prefabName, "Rock");
+    EXPECT_EQ(made->UseTimes(), 3);
+    EXPECT_EQ(sc().getNotFloor(1, 0), &other);
+    EXPECT_FALSE(other.IsThisDestroyed());
+}
+
 TEST_F(ValueEffectsTest, ShapeshiftCarriesTheGainOrLossOver) {
     NotFloor& owner = place("Knight", 1, 2);
     tca(owner, "FX_TCA_Shapeshift");                   // into FX_Butterfly, power 4
@@ -98,6 +121,7 @@ TEST_F(ValueEffectsTest, CyanPiecesWithAMatureTemplateAreReplacedOthersLeftAlone
     NotFloor& sprout = place("FX_CyanSprout", 0, 0);
     sprout.setUseTimes(2);
     NotFloor& weed = place("FX_CyanWeed", 2, 0);  // no FX_MatureWeed
+    NotFloor& rock = place("Rock", 1, 0);         // no "Cyan" in its name
     Weak<NotFloor> oldSprout(sprout);
     tca(owner, "FX_TCA_Mature");
     bureau();
@@ -107,6 +131,7 @@ TEST_F(ValueEffectsTest, CyanPiecesWithAMatureTemplateAreReplacedOthersLeftAlone
     EXPECT_EQ(mature->prefabName, "FX_MatureSprout");
     EXPECT_EQ(mature->UseTimes(), 2);
     EXPECT_EQ(sc().getNotFloor(2, 0), &weed);
+    EXPECT_EQ(sc().getNotFloor(1, 0), &rock);
 }
 
 TEST_F(ValueEffectsTest, SetDeadRaisesEveryOnDeadBeforeDestroyingAny) {

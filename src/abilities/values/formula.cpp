@@ -40,12 +40,6 @@ std::pair<std::string, int> withVariables(std::string_view text) {
     return {out, used};
 }
 
-std::string numberText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
 struct StringHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -115,6 +109,12 @@ double Formula::evaluate(std::initializer_list<double> values) const {
     }
     if (!std::isfinite(result)) throw GameError(describe(values) + " gives no finite number");
     return result;
+}
+
+std::string Formula::numberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 double Formula::snapped(double value) {

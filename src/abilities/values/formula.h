@@ -34,6 +34,8 @@ class Formula {
     static int truncateToInt(double value, std::string_view formula);
     // The value as its decimal text of 15 significant digits, so that 7/3*3 reads as 7.
     static double snapped(double value);
+    // That decimal text ("%.15g"), as formulas' messages show numbers.
+    static std::string numberText(double value);
 
     const std::string& text() const { return text_; }
 

@@ -39,7 +39,6 @@ FlyUI* FlyUI::create(const Template& prefab, Vec2 screenPosition) {
     object.setPosition({at.x, at.y, object.position().z});
     object.setAsLastSibling();
     FlyUI* item = object.getBehaviour<FlyUI>();
-    item->setUseTimes(item->UseTimes());
     item->startPosition = at;
     return item;
 }

@@ -4,9 +4,6 @@
 // discardedCardsTrans) that is shuffled back into the will-draw pile when that runs dry. It runs
 // the hand side of a put: the check by the put rules, the put events, the landing and the payment.
 //
-// While it lives it answers the battle's hand hooks (the card of a column, the put of a column's
-// card, the discard pile, the piles for name lookups and the hand's saved record).
-//
 // Piles and draws are in cards_panel.cpp, the fills in cards_panel_fill.cpp, the put, refresh
 // and exchange in cards_panel_put.cpp and the saved record in cards_panel_archive.cpp.
 #include <vector>

@@ -1,11 +1,12 @@
 #include "catalogue/effects/creation/create_not_floor_effe.h"
 
-#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "battle/floor.h"
 #include "battle/scene_controller.h"
 #include "catalogue/effects/effect_support.h"
+#include "catalogue/effects/formula/decimal_factor.h"
 #include "catalogue/effects/formula/effect_formula.h"
 #include "core/battle_random.h"
 #include "platform/error.h"
@@ -53,6 +54,14 @@ Task CreateNotFloorEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventDat
         Weak<Floor> dest = goal->CurrrentFloor();
         if (!dest) continue;
 
+        // The owner's count is read before anything is destroyed: an owner gone meanwhile (or
+        // the original piece itself) must not cost a piece with nothing made in its place.
+        std::optional<long long> ownerCount;
+        if (isCountEffectByBelongToExtraValue) {
+            NotFloor* owner = effect_support::livePiece(belongTo);
+            if (!owner) co_return;
+            ownerCount = owner->extraValue;
+        }
         int rawCount = 1;
         if (isDestroyOriNotFloor)
             if (NotFloor* ori = effect_support::livePiece(sc->getNotFloor(dest->gridPosition))) {
@@ -61,14 +70,9 @@ Task CreateNotFloorEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventDat
             }
         long long count =
             minCount + static_cast<long long>(BattleRandom::get().range(static_cast<int>(span)));
-        if (isCountEffectByBelongToExtraValue) {
-            NotFloor* owner = effect_support::livePiece(belongTo);
-            if (!owner) co_return;
-            count = owner->extraValue;
-        }
+        if (ownerCount) count = *ownerCount;
         if (isCountEffectByRawMatirialCount) count *= rawCount;
-        const int useTimes = static_cast<int>(
-            std::clamp<long long>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        const int useTimes = clampedInt(static_cast<double>(count));
 
         Entity* owner = belongTo.get();
         const Vec2 start = owner ? owner->Position() : Vec2(dest->gridPosition);

@@ -1,5 +1,6 @@
 #include "catalogue/effects/creation/trans_cyan_or_mature.h"
 
+#include <string>
 #include <vector>
 
 #include "catalogue/effects/effect_support.h"
@@ -27,7 +28,10 @@ Task TransCyanOrMature::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<Event
     for (const Weak<GridObject>& goal : goals) {
         NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
-        const Template* mature = ResourceLoader::getPrefabNoWarning(matureName(g->prefabName));
+        // A name without "Cyan" names the piece itself: nothing to ripen.
+        const std::string matured = matureName(g->prefabName);
+        if (matured == g->prefabName) continue;
+        const Template* mature = ResourceLoader::getPrefabNoWarning(matured);
         const NotFloor* piece = mature ? mature->component<NotFloor>() : nullptr;
         if (!piece) continue;
         // The new piece takes the cell; the goal, destroyed below, no longer holds it.

@@ -4,20 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+
+#include "abilities/values/formula.h"
 
 namespace cg {
 
 double decimalProduct(float factor, long long value) {
     // fmt writes the shortest text that reads back as the same float.
     const std::string written = fmt::format("{}", factor);
-    const double product = std::strtod(written.c_str(), nullptr) * static_cast<double>(value);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", product);
-    return std::strtod(text, nullptr);
+    return Formula::snapped(std::strtod(written.c_str(), nullptr) * static_cast<double>(value));
 }
 
 int clampedInt(double whole) {

@@ -1,7 +1,6 @@
 #include "catalogue/effects/formula/effect_formula.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "abilities/ability/ability.h"
@@ -12,19 +11,13 @@
 namespace cg {
 
 namespace {
-std::string numberText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+GameError failure(const Effection& effect, std::string_view text, const std::string& why) {
+    return GameError(EffectFormula::effectLabel(effect) + ": the formula \"" + std::string(text) + "\" " + why);
 }
 
-GameError failure(const Effection& effect, const Formula& formula, const std::string& why) {
-    return GameError(EffectFormula::effectLabel(effect) + ": the formula \"" + formula.text() + "\" " + why);
-}
-
-int toInt(double value, const Formula& formula, const Effection& effect) {
+int toInt(double value, std::string_view text, const Effection& effect) {
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw failure(effect, formula, "gives " + numberText(value) + ", beyond 32 bits");
+        throw failure(effect, text, "gives " + Formula::numberText(value) + ", beyond 32 bits");
     return static_cast<int>(value);
 }
 }  // namespace
@@ -42,14 +35,14 @@ int EffectFormula::nearest(std::string_view text, Values values, const Effection
     double lower = std::floor(value);
     const double rest = value - lower;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(lower, 2.0) != 0)) lower += 1;
-    return toInt(lower, Formula::of(text), effect);
+    return toInt(lower, text, effect);
 }
 
 int EffectFormula::whole(std::string_view text, Values values, const Effection& effect) {
     const double value = evaluate(text, values, effect);
     if (value != std::trunc(value))
-        throw failure(effect, Formula::of(text), "gives " + numberText(value) + ", not a whole number");
-    return toInt(value, Formula::of(text), effect);
+        throw failure(effect, text, "gives " + Formula::numberText(value) + ", not a whole number");
+    return toInt(value, text, effect);
 }
 
 std::string EffectFormula::effectLabel(const Effection& effect) {

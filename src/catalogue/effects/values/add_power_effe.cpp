@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "catalogue/effects/effect_support.h"
-#include "events/game_controller.h"
 
 namespace cg {
 
@@ -49,11 +48,7 @@ Task AddPowerEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*e
     for (const Weak<GridObject>& goal : goals) {
         NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
-        Task add = g->addPower(belongTo, *d, flotage);
-        if (GameController* gc = GameController::GC())
-            co_await gc->startCoroutineAndCount(std::move(add), "AddPowerEffe.effct");
-        else
-            co_await g->startTask(std::move(add), "AddPowerEffe.effct");
+        co_await effect_support::countedOnController(g->addPower(belongTo, *d, flotage), "AddPowerEffe.effct");
     }
     co_await nextFrame();
 }
