@@ -71,7 +71,8 @@ const CoroutineNotifier::OrderMap* CoroutineNotifier::getEventListeners(EventEnu
 
 bool CoroutineNotifier::hasListeners(EventEnums key) const {
     const OrderMap* orders = getEventListeners(key);
-    return orders && std::any_of(orders->begin(), orders->end(), [](const auto& o) { return !o.second.empty(); });
+    return orders &&
+           std::any_of(orders->begin(), orders->end(), [](const auto& o) { return !o.second.empty(); });
 }
 
 const std::vector<EventListener>* CoroutineNotifier::getEventListeners(EventEnums key, int order) const {

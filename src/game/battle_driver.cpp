@@ -36,14 +36,8 @@ SceneController& BattleDriver::battle() const {
 void BattleDriver::enter(const BattleEntry& entry, bool start) {
     enterBattle(engine_, entry);
     settle();
-    SceneController& sc = battle();
-    GameController* gc = GameController::GC();
-    const auto& held = gc ? gc->PlayerControlResistors() : std::vector<std::string>{};
-    bool starting = std::find(held.begin(), held.end(), "PrepareStep") != held.end();
-    if (start && sc.turnCount < 0 && !starting) {
-        sc.gameStart();
-        settle();
-    }
+    battle();  // the stage exists
+    if (start && startBattleUnlessStarted()) settle();
 }
 
 Vec2 BattleDriver::floorPoint(Vec2i cell) const {
@@ -61,17 +55,7 @@ Vec2 BattleDriver::piecePoint(Vec2i cell) const {
 void BattleDriver::gesture(const std::vector<PointerStep>& steps) {
     PointerInput& input = engine_.pointer();
     for (const PointerStep& step : steps) {
-        switch (step.type) {
-            case PointerStep::Type::Press:
-                input.press(step.world);
-                break;
-            case PointerStep::Type::Move:
-                input.move(step.world);
-                break;
-            case PointerStep::Type::Release:
-                input.release(step.world);
-                break;
-        }
+        sendPointerStep(input, step);
         engine_.tick();
     }
     settle();

@@ -11,18 +11,13 @@
 #include <vector>
 
 #include "game/battle_entry.h"
+#include "game/pointer_step.h"
 #include "platform/vec.h"
 
 namespace cg {
 
 class Engine;
 class SceneController;
-
-struct PointerStep {
-    enum class Type { Press, Move, Release };
-    Type type = Type::Press;
-    Vec2 world;
-};
 
 class BattleDriver {
   public:

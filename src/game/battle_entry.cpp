@@ -1,5 +1,8 @@
 #include "game/battle_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/battle_field_controller.h"
 #include "battle/instantiate_stage.h"
 #include "battle/scene_controller.h"
@@ -51,6 +54,17 @@ void checkBattleEntry(const BattleEntry& entry) {
     rootTemplate(mapTemplate(entry.map), entry.stage);
     if (entry.relic && !ResourceLoader::getPrefabNoWarning(*entry.relic))
         throw GameError("no relic template named " + *entry.relic);
+}
+
+bool startBattleUnlessStarted() {
+    SceneController* sc = SceneController::SC();
+    if (!sc) return false;
+    GameController* gc = GameController::GC();
+    const auto& held = gc ? gc->PlayerControlResistors() : std::vector<std::string>{};
+    const bool starting = std::find(held.begin(), held.end(), "PrepareStep") != held.end();
+    if (sc->turnCount >= 0 || starting) return false;
+    sc->gameStart();
+    return true;
 }
 
 void enterBattle(Engine& engine, const BattleEntry& entry) {

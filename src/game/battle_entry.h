@@ -27,4 +27,9 @@ void checkBattleEntry(const BattleEntry& entry);
 // without a battle field controller is a GameError and leaves the current scene as it was.
 void enterBattle(Engine& engine, const BattleEntry& entry);
 
+// Starts the entered battle (gameStart: the first deal and the first turn) unless it has started
+// or is starting already (the application controller holds "PrepareStep"). True when it started
+// it now; false for that or without a battle.
+bool startBattleUnlessStarted();
+
 }  // namespace cg

@@ -46,10 +46,9 @@ PlayTarget chooseBattle(const std::optional<std::string>& map, const std::option
 
 PlaySession::PlaySession(GameProcess& process, const PlayTarget& target)
     : process_(process), target_(target) {
-    enterBattle(engine(), BattleEntry{target.map, target.stage, target.relic});
-    SceneController* sc = SceneController::SC();
-    if (!sc) throw GameError("the battle did not start: " + target.map + " made no stage");
-    if (sc->turnCount < 0) sc->gameStart();
+    enterBattle(engine(), target);
+    if (!SceneController::SC()) throw GameError("the battle did not start: " + target.map + " made no stage");
+    startBattleUnlessStarted();
     log::info("battle {} started", target.map);
 }
 
@@ -66,18 +65,19 @@ std::optional<Vec2> PlaySession::slotPoint(int slot) {
 }
 
 void PlaySession::click(Vec2 world) {
-    steps_.push_back({StepKind::Press, world});
-    steps_.push_back({StepKind::Release, world});
+    steps_.push_back({PointerStep::Type::Press, world});
+    steps_.push_back({PointerStep::Type::Release, world});
 }
 
 void PlaySession::drag(Vec2 from, Vec2 to) {
-    steps_.push_back({StepKind::Press, from});
+    steps_.push_back({PointerStep::Type::Press, from});
     constexpr int kMoves = 4;
     for (int i = 1; i <= kMoves; ++i) {
         float t = static_cast<float>(i) / kMoves;
-        steps_.push_back({StepKind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        steps_.push_back(
+            {PointerStep::Type::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
     }
-    steps_.push_back({StepKind::Release, to});
+    steps_.push_back({PointerStep::Type::Release, to});
 }
 
 void PlaySession::nextTurn() {
@@ -90,20 +90,9 @@ void PlaySession::giveUp() {
 
 void PlaySession::beforeFrame() {
     if (steps_.empty()) return;
-    Step step = steps_.front();
+    const PointerStep step = steps_.front();
     steps_.pop_front();
-    PointerInput& pointer = engine().pointer();
-    switch (step.kind) {
-        case StepKind::Press:
-            pointer.press(step.at);
-            break;
-        case StepKind::Move:
-            pointer.move(step.at);
-            break;
-        case StepKind::Release:
-            pointer.release(step.at);
-            break;
-    }
+    sendPointerStep(engine().pointer(), step);
 }
 
 }  // namespace cg

@@ -7,16 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "game/battle_entry.h"
 #include "game/game_process.h"
+#include "game/pointer_step.h"
 #include "platform/vec.h"
 
 namespace cg {
 
-struct PlayTarget {
-    std::string map;    // the stage template (its root carries a SceneController)
-    std::string stage;  // the battle root template (its root carries a BattleFieldController)
-    std::optional<std::string> relic;
-};
+// The map, the battle root and the start relic, as the battle entry takes them.
+using PlayTarget = BattleEntry;
 
 // The battle a front end opens when none is named, until the menus exist: the rogue run's first
 // stage ("RogueMap_Theme1_Chapter1_Stage1" under the battle root "Stage_Rogue") when the content
@@ -52,14 +51,9 @@ class PlaySession {
     void beforeFrame();
 
   private:
-    enum class StepKind { Press, Move, Release };
-    struct Step {
-        StepKind kind;
-        Vec2 at;
-    };
     GameProcess& process_;
     PlayTarget target_;
-    std::deque<Step> steps_;
+    std::deque<PointerStep> steps_;
 };
 
 }  // namespace cg

@@ -1,6 +1,7 @@
 #include "game/sim_actions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/floor.h"
 #include "battle/hand/card_grid.h"
@@ -97,6 +98,7 @@ std::vector<SimAction> legalActions(SceneController& sc) {
         for (int px = 0; px < sc.xColumn; ++px) {
             NotFloor* piece = sc.getNotFloor(px, py);
             if (!piece) continue;
+            std::optional<int> here;  // the piece's score where it stands, once it has a legal move
             for (int y = 0; y < sc.yRow; ++y)
                 for (int x = 0; x < sc.xColumn; ++x) {
                     if (x == px && y == py) continue;
@@ -108,8 +110,8 @@ std::vector<SimAction> legalActions(SceneController& sc) {
                     a.kind = SimAction::Kind::Move;
                     a.from = {px, py};
                     a.to = {x, y};
-                    a.score = arrivalScore(sc, *piece, a.to) - 2 - standingScore(sc, *piece, a.from) -
-                              2 * info.MoveEnergyCost;
+                    if (!here) here = standingScore(sc, *piece, a.from);
+                    a.score = arrivalScore(sc, *piece, a.to) - 2 - *here - 2 * info.MoveEnergyCost;
                     out.push_back(a);
                 }
         }

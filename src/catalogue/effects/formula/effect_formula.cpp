@@ -12,7 +12,8 @@ namespace cg {
 
 namespace {
 GameError failure(const Effection& effect, std::string_view text, const std::string& why) {
-    return GameError(EffectFormula::effectLabel(effect) + ": the formula \"" + std::string(text) + "\" " + why);
+    return GameError(EffectFormula::effectLabel(effect) + ": the formula \"" + std::string(text) + "\" " +
+                     why);
 }
 
 int toInt(double value, std::string_view text, const Effection& effect) {

@@ -48,7 +48,8 @@ Task AddPowerEffe::effct(Weak<Entity> belongTo, Goals goals, Weak<EventData> /*e
     for (const Weak<GridObject>& goal : goals) {
         NotFloor* g = effect_support::livePiece(goal);
         if (!g) continue;
-        co_await effect_support::countedOnController(g->addPower(belongTo, *d, flotage), "AddPowerEffe.effct");
+        co_await effect_support::countedOnController(g->addPower(belongTo, *d, flotage),
+                                                     "AddPowerEffe.effct");
     }
     co_await nextFrame();
 }
