@@ -56,7 +56,7 @@ class BenchBattle {
         try {
             ResourceLoader::initialize(classes, options.content);
         } catch (const ContentError& e) {
-            log::error("{}", e.what());
+            reason_ = e.what();  // the loader has logged each problem
             return;
         }
         GameController::setFillTime(0);
@@ -82,13 +82,12 @@ class BenchBattle {
     BenchBattle(const BenchBattle&) = delete;
     BenchBattle& operator=(const BenchBattle&) = delete;
 
-    // False when the content was not found or did not load (the benchmark then skips with an
-    // error; the reason is logged).
+    // False when the content did not load or lacks the stage or the battle root (the benchmark
+    // then skips with the reason).
     bool ready() const { return ready_; }
-    static constexpr const char* kNotFound = "benchmark content not found (set CARDGAME_SOURCE_DIR)";
-    // ready(), and when not, marks the benchmark skipped for the missing content.
+    // ready(), and when not, marks the benchmark skipped with the reason.
     bool readyOrSkip(benchmark::State& state) const {
-        if (!ready_) state.SkipWithError(kNotFound);
+        if (!ready_) state.SkipWithError(reason_.c_str());
         return ready_;
     }
     SceneController& sc() const { return *SceneController::SC(); }
@@ -99,6 +98,7 @@ class BenchBattle {
 
   private:
     bool ready_ = false;
+    std::string reason_ = "the benchmark's stage or battle root is missing from its content (set CARDGAME_SOURCE_DIR)";
 };
 
 }  // namespace cg::bench
