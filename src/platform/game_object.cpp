@@ -23,26 +23,15 @@ float safeDivide(float a, float b) {
 }
 
 // Weak references to the objects of a list of owners, taken before hooks run that may change
-// the list; kept on the stack when there are few (nearly always).
+// the list; kept inside the snapshot when there are few (nearly always).
 template <typename T>
-class WeakSnapshot {
+class WeakSnapshot : public InlineList<Weak<T>, 8> {
   public:
     template <typename List>
-    explicit WeakSnapshot(const List& owners) : count_(owners.size()) {
-        Weak<T>* out = inline_.data();
-        if (count_ > inline_.size()) {
-            heap_.resize(count_);
-            out = heap_.data();
-        }
-        for (const auto& p : owners) *out++ = p.get();
+    explicit WeakSnapshot(const List& owners) {
+        this->reserve(owners.size());
+        for (const auto& p : owners) this->push_back(p.get());
     }
-    const Weak<T>* begin() const { return count_ > inline_.size() ? heap_.data() : inline_.data(); }
-    const Weak<T>* end() const { return begin() + count_; }
-
-  private:
-    std::array<Weak<T>, 8> inline_;
-    std::vector<Weak<T>> heap_;
-    std::size_t count_;
 };
 }  // namespace
 
