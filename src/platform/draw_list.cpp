@@ -42,6 +42,7 @@ void placeBox(const GameObject& o, DrawItem& item) {
 
 // A trail's points, oldest (faintest, smallest) first.
 void collectTrail(const TrailRenderer& trail, std::vector<DrawItem>& out) {
+    const int layer = sortingLayerIndex(trail.sortingLayerName);
     for (const TrailRenderer::Point& p : trail.points()) {
         const float left = trail.remaining(p);
         DrawItem item;
@@ -50,7 +51,7 @@ void collectTrail(const TrailRenderer& trail, std::vector<DrawItem>& out) {
         item.sprite = &trail.sprite;
         item.color = trail.color;
         item.color.a *= left;
-        item.layer = sortingLayerIndex(trail.sortingLayerName);
+        item.layer = layer;
         item.order = trail.sortingOrder;
         item.centre = p.at;
         item.size = {trail.width * left, trail.width * left};
