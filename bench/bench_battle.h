@@ -98,7 +98,8 @@ class BenchBattle {
 
   private:
     bool ready_ = false;
-    std::string reason_ = "the benchmark's stage or battle root is missing from its content (set CARDGAME_SOURCE_DIR)";
+    std::string reason_ =
+        "the benchmark's stage or battle root is missing from its content (set CARDGAME_SOURCE_DIR)";
 };
 
 }  // namespace cg::bench

@@ -1,6 +1,8 @@
 #include "battle/battle_tasks.h"
 
 #include "battle/battle_field_controller.h"
+#include "battle/events/touch_event.h"
+#include "battle/not_floor.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
 
@@ -14,6 +16,15 @@ TaskHandle BattleTasks::notify(EventEnums key, std::shared_ptr<EventData> record
     Task task = notifier.notify(key, std::move(record));
     if (GameController* gc = GameController::GC()) return gc->startTask(std::move(task), "notify");
     return bc->startTask(std::move(task), "notify");
+}
+
+Task BattleTasks::touch(Weak<NotFloor> toucher1, Weak<NotFloor> toucher2) {
+    auto record = std::make_shared<TouchEvent>();
+    record->Toucher1 = toucher1;
+    record->Toucher2 = toucher2;
+    record->TouchType = TouchTypes::Other;
+    co_await notify(EventEnums::TouchEvent, record);
+    co_await notify(EventEnums::AfterTouchEvent, record);
 }
 
 TaskHandle BattleTasks::startOnController(Task task, Behaviour& fallback, std::string name) {

@@ -210,12 +210,7 @@ Task NotFloor::moveAndTouchSameXCard() {
     logicLeaveGrid();
     co_await Move(card->Position());
     if (!self) co_return;
-    auto touch = std::make_shared<TouchEvent>();
-    touch->Toucher1 = this;
-    touch->Toucher2 = card.get();
-    touch->TouchType = TouchTypes::Other;
-    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
-    co_await BattleTasks::notify(EventEnums::AfterTouchEvent, touch);
+    co_await BattleTasks::touch(self, card);
     if (self && !IsThisDestroyed()) destroyGameObject();
 }
 

@@ -1,8 +1,6 @@
 #include "catalogue/effects/effect_support.h"
 
 #include "battle/battle_field_controller.h"
-#include "battle/battle_tasks.h"
-#include "battle/events/touch_event.h"
 #include "battle/scene_controller.h"
 #include "events/coroutine_notifier.h"
 #include "events/game_controller.h"
@@ -50,15 +48,6 @@ TaskHandle notifyOnSceneController(EventEnums key, std::shared_ptr<EventData> re
     BattleFieldController* bc = BattleFieldController::BC();
     if (!bc) return {};
     return onSceneController(bc->GlobalGameEventsNotifier().notify(key, std::move(record)), "notify");
-}
-
-Task touchAndAfterTouch(Weak<NotFloor> toucher1, Weak<NotFloor> toucher2) {
-    auto touch = std::make_shared<TouchEvent>();
-    touch->Toucher1 = toucher1;
-    touch->Toucher2 = toucher2;
-    touch->TouchType = TouchTypes::Other;
-    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
-    co_await BattleTasks::notify(EventEnums::AfterTouchEvent, touch);
 }
 
 }  // namespace cg::effect_support

@@ -34,8 +34,4 @@ TaskHandle onSceneController(Task task, std::string name);
 // The notify of `key` on the battle's notifier, started on the scene controller.
 TaskHandle notifyOnSceneController(EventEnums key, std::shared_ptr<EventData> record);
 
-// TouchEvent and then AfterTouchEvent with one record of `toucher1` touching `toucher2` (type
-// Other), each started on the application controller and waited for.
-Task touchAndAfterTouch(Weak<NotFloor> toucher1, Weak<NotFloor> toucher2);
-
 }  // namespace cg::effect_support

@@ -66,14 +66,8 @@ Task OnTouchFoodShareFood::share(Weak<OnTouchFoodShareFood> self, Portions porti
     }
     for (auto& [portion, goal] : portions) {
         auto* eater = dynamic_cast<NotFloor*>(goal.get());
-        if (portion && !portion->IsThisDestroyed() && eater && !eater->IsThisDestroyed()) {
-            auto touch = std::make_shared<TouchEvent>();
-            touch->Toucher1 = portion;
-            touch->Toucher2 = eater;
-            touch->TouchType = TouchTypes::Other;
-            co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
-            co_await BattleTasks::notify(EventEnums::AfterTouchEvent, touch);
-        }
+        if (portion && !portion->IsThisDestroyed() && eater && !eater->IsThisDestroyed())
+            co_await BattleTasks::touch(portion, eater);
         if (portion && !portion->IsThisDestroyed()) portion->destroyGameObject();
     }
 }

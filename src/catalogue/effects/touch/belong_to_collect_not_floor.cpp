@@ -24,7 +24,7 @@ Task BelongToCollectNotFloor::effct(Weak<Entity> belongTo, Goals goals, Weak<Eve
         const float time = BattleDurations::fillTime;
         (void)collected->Move(Vec2(owner->gridPosition), time);
         co_await waitSeconds(time);
-        if (touch) co_await effect_support::touchAndAfterTouch(collected, owner);
+        if (touch) co_await BattleTasks::touch(collected, owner);
 
         auto record = std::make_shared<CollectNotFloorEvent>();
         record->Collector = owner;

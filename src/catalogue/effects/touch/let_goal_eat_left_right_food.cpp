@@ -1,5 +1,6 @@
 #include "catalogue/effects/touch/let_goal_eat_left_right_food.h"
 
+#include "battle/battle_tasks.h"
 #include "battle/not_floor.h"
 #include "catalogue/effects/effect_support.h"
 #include "core/battle_durations.h"
@@ -44,7 +45,7 @@ Task LetGoalEatLeftRightFood::eat(Weak<NotFloor> eater, Weak<NotFloor> food) {
         food->setPosition(Vec2(food->gridPosition));
         co_return;
     }
-    co_await effect_support::touchAndAfterTouch(food, eater);
+    co_await BattleTasks::touch(food, eater);
     if (NotFloor* eaten = effect_support::livePiece(food.get())) eaten->destroyGameObject();
 }
 
