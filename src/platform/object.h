@@ -67,8 +67,9 @@ class Weak {
         id_ = 0;
     }
 
-    // Equal when they name the same object (two references to dead objects compare by address).
-    friend bool operator==(const Weak& a, const Weak& b) { return a.ptr_ == b.ptr_; }
+    // Equal when they name the same object: the address and the instance id, since a new object
+    // may live where a destroyed one did.
+    friend bool operator==(const Weak& a, const Weak& b) { return a.ptr_ == b.ptr_ && a.id_ == b.id_; }
     friend bool operator==(const Weak& a, const T* b) { return a.get() == b; }
 
   private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,20 @@ TEST_F(SceneTreeTest, WeakReferencesReadAsNothingOnceTheTargetIsGone) {
     EXPECT_FALSE(wo);
     EXPECT_FALSE(wp);
     EXPECT_TRUE(wp.isSet());
+}
+
+TEST_F(SceneTreeTest, AReferenceToAGoneObjectDiffersFromOneToANewObjectAtItsAddress) {
+    // The same storage for both objects, as the allocator may give a destroyed object's memory
+    // to the next one.
+    alignas(GameObject) unsigned char storage[sizeof(GameObject)];
+    auto* first = new (storage) GameObject("first");
+    Weak<GameObject> gone(first);
+    first->~GameObject();
+    auto* second = new (storage) GameObject("second");
+    Weak<GameObject> now(second);
+    EXPECT_FALSE(gone == now);
+    EXPECT_TRUE(now == Weak<GameObject>(second));
+    second->~GameObject();
 }
 
 TEST_F(SceneTreeTest, BroadcastReachesTheSubtreeDepthFirstIncludingInactive) {
