@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,24 @@ TEST_F(NotifierTest, ListenersOfDestroyedOrMarkedOwnersAreDroppedUncalled) {
     raise(EventEnums::OnDead);
     EXPECT_EQ(calls, std::vector<std::string>{"alive"});
     EXPECT_EQ(notifier.getEventListeners(EventEnums::OnDead, 0)->size(), 1u);
+}
+
+TEST_F(NotifierTest, RemovalTakesTheListenersOwnEntryNotADeadOneAtTheSameAddress) {
+    // One storage for both owners, as the allocator may give a destroyed owner's memory to the
+    // next one.
+    alignas(Listener) unsigned char storage[sizeof(Listener)];
+    auto* old = new (storage) Listener;
+    old->tag = "old";
+    notifier.addListener(EventEnums::OnDead, 0, on(*old));
+    old->~Listener();  // gone without unregistering
+    auto* now = new (storage) Listener;
+    now->tag = "now";
+    notifier.addListener(EventEnums::OnDead, 0, on(*now));
+    notifier.removeListener(EventEnums::OnDead, 0, on(*now));
+    raise(EventEnums::OnDead);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(notifier.getEventListeners(EventEnums::OnDead, 0)->empty());
+    now->~Listener();
 }
 
 TEST_F(NotifierTest, SnapshotFixesWhoIsVisited) {
