@@ -70,6 +70,19 @@ TEST(BattleSimTest, TheSameArgumentsGiveTheSameLines) {
     }
 }
 
+TEST(BattleSimTest, ABattleDependsOnlyOnItsSeedNotOnTheBattlesBeforeIt) {
+    for (SimPolicy policy : {SimPolicy::Random, SimPolicy::Greedy}) {
+        SimOptions three = driveMap(policy, 3);
+        SimOptions alone = driveMap(policy, 1);
+        alone.seed = three.seed + 2;
+        json last = simLines(three)[2];
+        json single = simLines(alone)[0];
+        last.erase("run");
+        single.erase("run");
+        EXPECT_EQ(last, single);
+    }
+}
+
 TEST(BattleSimTest, TheTurnLimitLeavesABattleUnfinished) {
     SimOptions options = driveMap(SimPolicy::Random, 1);
     options.maxTurns = 1;
