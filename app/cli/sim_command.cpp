@@ -1,5 +1,6 @@
 #include "sim_command.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -43,6 +44,34 @@ class ScratchDataDir {
     std::filesystem::path path_;
 };
 
+// The signal that asked the program to end (SIGINT, SIGTERM or SIGHUP), 0 while none did. The
+// battle being played ends first; then the scratch directory is removed and the signal taken.
+volatile std::sig_atomic_t endingSignal = 0;
+
+extern "C" void noteEndingSignal(int signal) {
+    endingSignal = signal;
+}
+
+void catchEndingSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteEndingSignal;
+    action.sa_flags = SA_RESTART;  // the output goes on being written meanwhile
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Ends the process by the signal that asked for it, with the default action, so the caller sees
+// it killed by that signal.
+[[noreturn]] void endBySignal(int signal) {
+    std::cout.flush();
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
 void runSim(const SimArguments& args) {
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
@@ -69,6 +98,7 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
+    sim.stopRequested = [] { return endingSignal != 0; };
     BattleSim(*process, sim).playAll(std::cout);
 }
 
@@ -98,12 +128,15 @@ void addSimCommand(CLI::App& app) {
         "--data-dir", [args](const std::string& dir) { args->dataDir = dir; },
         "Where the battles' files go (default: a scratch directory removed at the end)");
     cmd->callback([args] {
+        catchEndingSignals();
         try {
-            runSim(*args);
+            runSim(*args);  // the scratch directory is gone when it returns or throws
         } catch (const GameError& e) {
             std::cerr << "error: " << e.what() << '\n';
+            if (endingSignal) endBySignal(endingSignal);
             throw CLI::RuntimeError(1);
         }
+        if (endingSignal) endBySignal(endingSignal);
     });
 }
 

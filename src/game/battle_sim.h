@@ -4,6 +4,7 @@
 // the actions the rules allow (sim_actions.h). Battle r of a run with seed s uses the seed s + r
 // for the game's generators and the policy, so the same arguments give the same battles.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct SimOptions {
     std::uint64_t seed = 0;
     SimPolicy policy = SimPolicy::Random;
     int maxTurns = 200;
+    // Asked before each battle: when it answers true no further battle starts, and the summary
+    // covers the battles played (a signal asking the program to end).
+    std::function<bool()> stopRequested;
 };
 
 struct SimBattle {
