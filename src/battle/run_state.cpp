@@ -27,8 +27,8 @@ Archive RunState::collect() const {
 void RunState::restore(const Archive& record) {
     LimitedDraws draws;
     if (std::optional<Archive> counts = record.get<Archive>("limitedDraws")) draws.restore(*counts);
-    std::vector<std::string> names = record.get<std::vector<std::string>>("nextReadyNFEENames").value_or(
-        std::vector<std::string>{});
+    std::vector<std::string> names =
+        record.get<std::vector<std::string>>("nextReadyNFEENames").value_or(std::vector<std::string>{});
     limitedDraws = std::move(draws);
     nextReadyNFEENames.assign(names.begin(), names.end());
 }

@@ -19,7 +19,8 @@ namespace cg::fuzz {
 namespace {
 
 bool usablePath(std::string_view path) {
-    if (!(path.starts_with("Prefabs/") || path.starts_with("Data/")) || !path.ends_with(".json")) return false;
+    if (!(path.starts_with("Prefabs/") || path.starts_with("Data/")) || !path.ends_with(".json"))
+        return false;
     if (path.find("//") != std::string_view::npos || path.find("/.") != std::string_view::npos) return false;
     for (char c : path)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.'))
@@ -31,7 +32,8 @@ bool usablePath(std::string_view path) {
 struct Scratch {
     std::filesystem::path dir;
     Scratch() {
-        dir = std::filesystem::temp_directory_path() / ("cardgame-content-fuzz-" + std::to_string(::getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("cardgame-content-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     ~Scratch() {
@@ -52,7 +54,8 @@ int contentFuzzOne(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string path = "Data/Fuzzed.json";
     std::string_view text = input;
-    if (auto newline = input.find('\n'); newline != std::string_view::npos && usablePath(input.substr(0, newline))) {
+    if (auto newline = input.find('\n');
+        newline != std::string_view::npos && usablePath(input.substr(0, newline))) {
         path = std::string(input.substr(0, newline));
         text = input.substr(newline + 1);
     }

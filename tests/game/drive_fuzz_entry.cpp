@@ -44,8 +44,24 @@ struct Game {
     }
 };
 
+// A frames request of more than this many frames runs this many (a million frames would make one
+// input take minutes).
+constexpr std::uint64_t kMaxFrames = 1000;
+
+std::string bounded(std::string_view line) {
+    nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
+    if (!request.is_object() || request.value("cmd", nlohmann::json()) != "frames") return std::string(line);
+    auto n = request.find("n");
+    // Requests the driver refuses (beyond a million, negative) stay as they are.
+    if (n == request.end() || !n->is_number_unsigned()) return std::string(line);
+    std::uint64_t frames = n->get<std::uint64_t>();
+    if (frames <= kMaxFrames || frames > 1'000'000) return std::string(line);
+    (*n) = kMaxFrames;
+    return request.dump();
+}
+
 void answerOrAbort(DriveSession& session, std::string_view line) {
-    std::string answer = session.handleLine(line);
+    std::string answer = session.handleLine(bounded(line));
     if (answer.find('\n') != std::string::npos || !nlohmann::json::accept(answer)) std::abort();
 }
 

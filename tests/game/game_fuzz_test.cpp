@@ -30,7 +30,8 @@ template <class Run>
 void runAll(const char* corpus, Run run) {
     std::vector<std::string> inputs = seeds(corpus);
     ASSERT_FALSE(inputs.empty());
-    for (const std::string& input : inputs) run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    for (const std::string& input : inputs)
+        run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
 TEST(GameFuzzSeedsTest, ContentSeedsLoadOrReportProblems) {

@@ -39,7 +39,8 @@ void LimitedDraws::restore(const Archive& record) {
             std::size_t index = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
             if (error != std::errc{} || end != text.data() + text.size())
-                throw GameError("limited draws of " + list.key() + ": \"" + text + "\" is not an entry index");
+                throw GameError("limited draws of " + list.key() + ": \"" + text +
+                                "\" is not an entry index");
             std::optional<int> left = entries.get<int>(text);
             if (!left) throw GameError("limited draws of " + list.key() + "[" + text + "]: expected a count");
             read[{list.key(), index}] = *left;
