@@ -109,7 +109,9 @@ void present(const TuiController& controller, bool colours) {
 
 int runTui(const TuiOptions& options) {
     log::setConsoleLevel(log::Level::Error);
-    GameProcess process(options.game);
+    GameOptions game = options.game;
+    game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
+    GameProcess process(game);
     PlaySession session(process, chooseBattle(options.map, options.stage));
     TuiController controller(session);
     RawTerminal terminal;

@@ -12,6 +12,7 @@
 #include "game/game_classes.h"
 #include "platform/content_directories.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -23,6 +24,9 @@ GameProcess::GameProcess(const GameOptions& options)
       attackTime_(BattleDurations::attackTime),
       putCardTime_(BattleDurations::putCardTime) {
     if (options.dataDirectory) files::setDataRoot(*options.dataDirectory);
+    if (options.logDirectory)
+        log::enableLogFile(options.logDirectory->empty() ? files::dataRoot() : *options.logDirectory);
+    files::openDataRoot();
     Preferences::reset();
     if (options.seed) Random::setSeedOverride(*options.seed);
     if (options.fast) {
@@ -54,6 +58,7 @@ GameProcess::~GameProcess() {
     BattleDurations::attackTime = attackTime_;
     BattleDurations::putCardTime = putCardTime_;
     Preferences::reset();
+    if (options_.logDirectory) log::disableLogFile();
 }
 
 }  // namespace cg
