@@ -7,6 +7,7 @@
 #include "battle/battle_tasks.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
+#include "battle/events/touch_event.h"
 #include "battle/events/turn_events.h"
 #include "battle/events/wave_event.h"
 #include "battle/hand/cards_panel.h"
@@ -226,7 +227,12 @@ void SceneController::collectAndSaveFirstTurnBattlefieldData() {
 
 Task SceneController::notFloorOverlap(Weak<NotFloor> from, Weak<NotFloor> to, Vec2i cell) {
     if (!from || !to) co_return;
-    co_await BattleTasks::touch(from, to);
+    // Nothing moved onto anything: a touch, and no after-touch.
+    auto touch = std::make_shared<TouchEvent>();
+    touch->Toucher1 = from;
+    touch->Toucher2 = to;
+    touch->TouchType = TouchTypes::Other;
+    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
     // Each survivor enters the cell; one already holding it keeps it, and a second survivor is
     // pushed to the nearest vacant floor (a cell holds one piece).
     for (const Weak<NotFloor>& ref : {from, to}) {
