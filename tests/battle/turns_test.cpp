@@ -14,6 +14,7 @@
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -96,7 +97,7 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
     for (NotFloor* p : sc().getNotFloorRow(2))
         if (p && p->PrefabName() == "Slime") {
             ++slimes;
-            EXPECT_EQ(p->Power(), 2);  // 1.21 x 2 = 2.42
+            EXPECT_EQ(p->Power(), 2);  // 1.1 x 2 = 2.2
         }
     EXPECT_EQ(slimes, 2);
     EXPECT_FALSE(sc().isBossAppear);
@@ -120,7 +121,7 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
         if (p->PrefabName() == "Ghost") {
             ++ghosts;
             EXPECT_EQ(p->RecoverPower(), 16);  // stage order 1: max(4 + 12, 1)
-            EXPECT_EQ(p->Power(), 19);         // 1.21 x 16 = 19.36
+            EXPECT_EQ(p->Power(), 18);         // 1.1 x 16 = 17.6: no test-build boost
         } else {
             EXPECT_EQ(p->PrefabName(), "Rock");
         }
@@ -130,6 +131,40 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
     nextTurn();
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
 }
+
+// The new row's power factor takes the per-stage rise and the test-build boost from the common
+// constants in force; outside a test build the boost is 0 whatever is authored.
+struct RiseCase {
+    bool isTest;
+    int stage;
+    int slimePower;
+};
+class NewRowRiseTest : public TurnsTest, public testing::WithParamInterface<RiseCase> {};
+
+TEST_P(NewRowRiseTest, TheStageRiseAndTheTestBoostOfTheCommonConstantsRaiseTheNewRow) {
+    CommonConstants& constants = *CommonConstants::Single();
+    constants.isTest = GetParam().isTest;
+    constants.enemyPowerRisePercentIfTest = 1;
+    constants.enemyPowerRisePercentEveryStage = 0.5f;
+    StageStanding::stage = GetParam().stage;
+    startLogged();
+    sc().gameStart();
+    settle();
+    nextTurn();
+    int slimes = 0;
+    for (NotFloor* p : sc().getNotFloorRow(2))
+        if (p && p->PrefabName() == "Slime") {
+            ++slimes;
+            EXPECT_EQ(p->Power(), GetParam().slimePower);
+        }
+    EXPECT_GT(slimes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewRowRiseTest,
+                         testing::Values(RiseCase{false, 1, 2},  // 1.1 x 2 = 2.2
+                                         RiseCase{true, 1, 4},   // 1.1 x 2 (boost 1) x 2 = 4.4
+                                         RiseCase{false, 3, 4},  // 1.1 x 2 (0.5 a stage, order 3) x 2
+                                         RiseCase{true, 3, 9})); // 1.1 x 2 x 2 x 2 = 8.8
 
 TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
     startLogged();
