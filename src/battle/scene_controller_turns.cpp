@@ -100,7 +100,8 @@ Task SceneController::turnBeginCoro() {
 }
 
 Task SceneController::nextTurn() {
-    if (isNextTurnCoroExisting) co_return;
+    // A won or lost battle takes no more turns.
+    if (isNextTurnCoroExisting || battlePhase != BattlePhases::Continue) co_return;
     TurnChangeFlag running(*this);
     // The player waits for the whole change: a gesture now would act on a grid that the fill and
     // the conveyor are rearranging.
@@ -118,6 +119,7 @@ Task SceneController::nextTurn() {
     }
 
     checkWin();
+    if (battlePhase != BattlePhases::Continue) co_return;
 
     // The wave clock.
     EnemyWave* wave = CurrentEnemyWave();
@@ -193,6 +195,9 @@ void SceneController::YouWin() {
         panel->setHealthValue(panel->HealthValue() + 1);
     battlePhase = BattlePhases::Win;
     handleDataOnWin();
+    log::info("你赢了");
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        if (GameObject* window = ui->WinWindow()) window->setActive(true);
 }
 
 void SceneController::YouFail() {

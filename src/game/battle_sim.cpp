@@ -113,7 +113,8 @@ void BattleSim::playTurns(SimBattle& battle) {
                             action.request().dump());
         PlayerHinter::takeShownHints();
         if (action.kind == SimAction::Kind::NextTurn) {
-            if (driver.battle().turnCount == lastTurn)
+            // A battle won or lost in the turn change takes no further turn.
+            if (driver.battle().turnCount == lastTurn && driver.battle().battlePhase == BattlePhases::Continue)
                 throw GameError("the next-turn button did not change the turn");
         } else {
             boardKey(process_.engine(), after);
