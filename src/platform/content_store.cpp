@@ -295,9 +295,10 @@ void ContentStore::Loader::fillAsset(Entry& e) {
             r.within(it.key(), [&] {
                 const FieldInfo* f = info.findField(it.key());
                 if (!f) throw GameError(std::string(info.name()) + " has no field \"" + it.key() + "\"");
-                f->kind().read(f->address(owner), it.value(), r);
+                f->readFromContent(owner, it.value(), r);
             });
         }
+        info.runChecks(*owner, r);
     });
 }
 
@@ -451,9 +452,10 @@ void ContentStore::Loader::readComponent(const Json& c, GameObject& object, cons
                 }
                 const FieldInfo* f = info->findField(key);
                 if (!f) throw GameError(className + " has no field \"" + key + "\"");
-                f->kind().read(f->address(owner), it.value(), r);
+                f->readFromContent(owner, it.value(), r);
             });
         }
+        info->runChecks(*owner, r);
     });
 }
 

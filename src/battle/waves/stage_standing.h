@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/common_constants_data.h"
+#include "core/utility/saturating.h"
 
 namespace cg {
 
@@ -27,9 +28,10 @@ struct StageStanding {
     }
 };
 
-// Single-precision value rounded to the nearest integer, halves to the even neighbour.
+// Single-precision value rounded to the nearest integer, halves to the even neighbour; beyond
+// int's range, its nearest end.
 inline int roundHalfEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return saturatingInt(std::nearbyint(static_cast<double>(value)));
 }
 
 }  // namespace cg
