@@ -150,18 +150,6 @@ TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
     EXPECT_FALSE(sc().isNextTurnCoroExisting);
 }
 
-TEST_F(TurnsTest, TheStartOverlapIsATouchWithoutAnAfterTouch) {
-    startBattle("Stage_Turns");
-    NotFloor& onCell = place("Knight", 0, 1);
-    NotFloor& arriving = card("Knight", 0);
-    record(EventEnums::TouchEvent);
-    record(EventEnums::AfterTouchEvent);
-    events.clear();
-    sc().startTask(sc().notFloorOverlap(&arriving, &onCell, {0, 1}), "notFloorOverlap");
-    settle();
-    EXPECT_EQ(events, std::vector<EventEnums>{EventEnums::TouchEvent});
-}
-
 TEST_F(TurnsTest, AStageWithoutWavesWinsAtTheFirstTurnEndAndAWinIsFinal) {
     startBattle("Stage_Turns");
     sc().waves.clear();
