@@ -119,7 +119,7 @@ int runTui(const TuiOptions& options) {
     auto last = Clock::now();
     auto lastDrawn = last - std::chrono::seconds(1);
     for (;;) {
-        if (!feedKeys(readInput(15), controller)) return 0;
+        if (!feedKeys(readInput(15), controller) || session.quitRequested()) return 0;
         auto now = Clock::now();
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;

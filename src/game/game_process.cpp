@@ -7,6 +7,7 @@
 #include "battle/instantiate_stage.h"
 #include "battle/piece_catalogue.h"
 #include "core/battle_durations.h"
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "game/battle_entry.h"
 #include "game/game_classes.h"
@@ -38,10 +39,21 @@ GameProcess::GameProcess(const GameOptions& options)
     registerGameClasses(classes_);
     ResourceLoader::initialize(classes_, contentDirectories());
     engine_ = std::make_unique<Engine>();
+    try {
+        // The one configuration object of the game, for as long as the engine lives.
+        CommonConstants::createFromContent();
+    } catch (...) {
+        release();
+        throw;
+    }
     registerBattleScene(*engine_);
 }
 
 GameProcess::~GameProcess() {
+    release();
+}
+
+void GameProcess::release() {
     engine_.reset();
     // The battle's process-wide choices and records go with the game that made them.
     BattleHooks::reset();

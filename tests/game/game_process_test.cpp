@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include "battle/scene_controller.h"
+#include "core/common_constants.h"
+#include "core/resource_loader.h"
 #include "game/battle_entry.h"
 #include "game_fixture.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "support/error_text.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
@@ -59,6 +63,31 @@ TEST(GameProcessTest, OpeningTheDataRootRemovesWhatEndedWritersLeft) {
     files::writeAtomic(stale, "half a battle");
     GameProcess process(fixtureOptions(data));
     EXPECT_FALSE(files::exists(stale));
+}
+
+TEST(GameProcessTest, TheCommonConstantsComeFromTheContentAndOutliveEveryBattle) {
+    TempDir data;
+    GameProcess process(fixtureOptions(data));
+    CommonConstants* constants = CommonConstants::Single();
+    ASSERT_NE(constants, nullptr);
+    EXPECT_EQ(constants->gameObject().scene(), &process.engine().persistentScene());
+    EXPECT_FLOAT_EQ(constants->EnemyPowerRisePercentEveryStage(), 0.1f);  // authored
+    EXPECT_FLOAT_EQ(constants->EnemyPowerRisePercentIfTest(), 0.0f);      // not a test build
+    enterBattle(process.engine(), {"Stage_Turns", "BattleRoot", std::nullopt});
+    enterBattle(process.engine(), {"Stage_Hand", "BattleRoot", std::nullopt});
+    EXPECT_EQ(CommonConstants::Single(), constants);
+}
+
+TEST(GameProcessTest, AContentWithoutCommonConstantsIsRefusedAndLeavesNothingBehind) {
+    TempDir data;
+    TempDir content;
+    writeFile(content / "Prefabs/Floor.json", R"({"components": []})");
+    GameOptions options;
+    options.contentDirectories = {content.path()};
+    options.dataDirectory = data.path();
+    EXPECT_EQ(errorOf([&] { GameProcess process(options); }), "the content has no template CommonConstants");
+    EXPECT_FALSE(ResourceLoader::isInitialized());
+    EXPECT_EQ(CommonConstants::Single(), nullptr);
 }
 
 }  // namespace
