@@ -13,6 +13,7 @@
 #include "game/game_classes.h"
 #include "platform/content_directories.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -24,6 +25,9 @@ GameProcess::GameProcess(const GameOptions& options)
       attackTime_(BattleDurations::attackTime),
       putCardTime_(BattleDurations::putCardTime) {
     if (options.dataDirectory) files::setDataRoot(*options.dataDirectory);
+    if (options.logDirectory)
+        log::enableLogFile(options.logDirectory->empty() ? files::dataRoot() : *options.logDirectory);
+    files::openDataRoot();
     Preferences::reset();
     if (options.seed) Random::setSeedOverride(*options.seed);
     if (options.fast) {
@@ -66,6 +70,7 @@ void GameProcess::release() {
     BattleDurations::attackTime = attackTime_;
     BattleDurations::putCardTime = putCardTime_;
     Preferences::reset();
+    if (options_.logDirectory) log::disableLogFile();
 }
 
 }  // namespace cg
