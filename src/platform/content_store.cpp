@@ -319,6 +319,13 @@ void ContentStore::Loader::buildTemplate(Entry& e) {
             e.templ->setPrototype(std::move(root));
             readNode(doc, top, "", r, 0);
             r.resolve(top);
+            for (const ClassRegistry::TemplateFinisher& finish : store_.classes_.templateFinishers()) {
+                try {
+                    finish(*e.templ, top);
+                } catch (const std::exception& ex) {
+                    r.problem(ex.what());
+                }
+            }
         }
     }
     e.state = Entry::State::Built;
