@@ -26,8 +26,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kFirstMap = R"({"cmd":"battle","map":"RogueMap_Theme1_Chapter1_Stage1","stage":"Stage_Rogue"})";
-
 // What is wrong with the grid now ("" when nothing is): every piece it holds stands under
 // "NotFloors" at its own cell, alive, once.
 std::string gridFault() {
@@ -130,7 +128,7 @@ TEST(BoardConsistencyTest, RandomGesturesOnEveryFrameOfManyTurnChangesKeepTheGri
     while (turnChanges < 300 && frames < 40000) {
         if (!SceneController::SC() || SceneController::SC()->battlePhase != BattlePhases::Continue ||
             SceneController::SC()->turnCount >= 40) {
-            json answer = json::parse(session.handleLine(kFirstMap));
+            json answer = json::parse(session.handleLine(kFirstMapBattle));
             ASSERT_EQ(answer["ok"], true) << answer.dump();
             ++battles;
         }
