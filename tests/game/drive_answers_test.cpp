@@ -88,5 +88,56 @@ TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBat
     EXPECT_EQ(send(R"({"cmd":"next_turn"})")["settled"], true);
 }
 
+const json* elementNamed(const json& elements, const std::string& name) {
+    for (const json& e : elements)
+        if (e["name"] == name) return &e;
+    return nullptr;
+}
+
+// The interface a player sees, element by element; the board's pieces with their world positions.
+TEST_F(DriveAnswersTest, TheInterfaceListsTheActiveElementsWithTheirKindTextAndReach) {
+    open();
+    send(kFirstMapBattle);
+    json elements = send(R"({"cmd":"ui"})")["elements"];
+    ASSERT_TRUE(elements.is_array());
+    const json* next = elementNamed(elements, "NextTurn");
+    ASSERT_NE(next, nullptr) << elements.dump();
+    EXPECT_EQ((*next)["kind"], "button");
+    EXPECT_EQ((*next)["interactable"], true);
+    EXPECT_TRUE((*next)["text"].is_string() && !(*next)["text"].get<std::string>().empty());
+    EXPECT_NE((*next)["path"].get<std::string>().find("/MainSceneUI/Footer/NextTurn"), std::string::npos);
+    EXPECT_EQ((*next)["world"].size(), 2u);
+    const json* header = elementNamed(elements, "Header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ((*header)["kind"], "panel");
+    EXPECT_FALSE(header->contains("text"));
+    EXPECT_EQ(elementNamed(elements, "StopPanel"), nullptr) << "hidden windows are left out";
+    int moveEnergy = state()["moveEnergy"];
+    bool energyShown = false;
+    for (const json& e : elements) {
+        EXPECT_EQ(e["path"].get<std::string>().find("SelfCanvas"), std::string::npos) << "no piece labels";
+        EXPECT_TRUE(e["kind"] == "button" || e["kind"] == "text" || e["kind"] == "image" || e["kind"] == "panel");
+        if (e["kind"] == "text" && e["path"].get<std::string>().ends_with("MoveEnergy/Value"))
+            energyShown = e["text"] == std::to_string(moveEnergy);
+        if (e["kind"] != "button") {
+            EXPECT_EQ(e["interactable"], false) << e.dump();
+        }
+    }
+    EXPECT_TRUE(energyShown) << elements.dump();
+
+    send(R"({"cmd":"key","key":"Escape"})");
+    elements = send(R"({"cmd":"ui"})")["elements"];
+    const json* resume = elementNamed(elements, "Continue");
+    ASSERT_NE(resume, nullptr) << "the pause panel is open";
+    EXPECT_EQ((*resume)["interactable"], true);
+
+    const json board = state();
+    for (const json& piece : board["grid"]) {
+        if (piece["y"] == board["rows"]) continue;  // the waiting row has no floor
+        EXPECT_EQ(piece["world"], json::array({piece["x"].get<float>(), piece["y"].get<float>()})) << piece.dump();
+    }
+    EXPECT_EQ(board["strays"], json::array());
+}
+
 }  // namespace
 }  // namespace cg::test
