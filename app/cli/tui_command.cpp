@@ -109,7 +109,9 @@ void present(const TuiController& controller, bool colours) {
 
 int runTui(const TuiOptions& options) {
     log::setConsoleLevel(log::Level::Error);
-    GameProcess process(options.game);
+    GameOptions game = options.game;
+    game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
+    GameProcess process(game);
     PlaySession session(process, chooseBattle(options.map, options.stage));
     TuiController controller(session);
     RawTerminal terminal;
@@ -117,7 +119,7 @@ int runTui(const TuiOptions& options) {
     auto last = Clock::now();
     auto lastDrawn = last - std::chrono::seconds(1);
     for (;;) {
-        if (!feedKeys(readInput(15), controller)) return 0;
+        if (!feedKeys(readInput(15), controller) || session.quitRequested()) return 0;
         auto now = Clock::now();
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;

@@ -135,7 +135,9 @@ void BattleFieldController::cleanPutEnergy() {
 Task BattleFieldController::cleanPutEnergyTask() {
     Weak<BattleFieldController> self = this;
     Weak<SceneController> sc = SceneController::SC();
-    if (!sc) co_return;
+    if (!sc || sc->battlePhase != BattlePhases::Continue) co_return;
+    // Spending the energy ends the turn; the pay is counted on the energy the new turn restored
+    // (what the button's label shows, MainSceneUI::showPutEnergy).
     co_await sc->addPutEnergy(-sc->putEnergy);
     if (!sc || !self) co_return;
     setCopperCoin(copperCoin + sc->AddCopperValueWhenManualNextTurn());

@@ -7,6 +7,7 @@
 #include "battle/battle_tasks.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
+#include "battle/events/touch_event.h"
 #include "battle/events/turn_events.h"
 #include "battle/events/wave_event.h"
 #include "battle/hand/cards_panel.h"
@@ -99,7 +100,8 @@ Task SceneController::turnBeginCoro() {
 }
 
 Task SceneController::nextTurn() {
-    if (isNextTurnCoroExisting) co_return;
+    // A won or lost battle takes no more turns.
+    if (isNextTurnCoroExisting || battlePhase != BattlePhases::Continue) co_return;
     TurnChangeFlag running(*this);
     // The player waits for the whole change: a gesture now would act on a grid that the fill and
     // the conveyor are rearranging.
@@ -117,6 +119,7 @@ Task SceneController::nextTurn() {
     }
 
     checkWin();
+    if (battlePhase != BattlePhases::Continue) co_return;
 
     // The wave clock.
     EnemyWave* wave = CurrentEnemyWave();
@@ -192,6 +195,9 @@ void SceneController::YouWin() {
         panel->setHealthValue(panel->HealthValue() + 1);
     battlePhase = BattlePhases::Win;
     handleDataOnWin();
+    log::info("你赢了");
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        if (GameObject* window = ui->WinWindow()) window->setActive(true);
 }
 
 void SceneController::YouFail() {
@@ -228,7 +234,12 @@ void SceneController::collectAndSaveFirstTurnBattlefieldData() {
 
 Task SceneController::notFloorOverlap(Weak<NotFloor> from, Weak<NotFloor> to, Vec2i cell) {
     if (!from || !to) co_return;
-    co_await BattleTasks::touch(from, to);
+    // Nothing moved onto anything: a touch, and no after-touch.
+    auto touch = std::make_shared<TouchEvent>();
+    touch->Toucher1 = from;
+    touch->Toucher2 = to;
+    touch->TouchType = TouchTypes::Other;
+    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
     // Each survivor enters the cell; one already holding it keeps it, and a second survivor is
     // pushed to the nearest vacant floor (a cell holds one piece).
     for (const Weak<NotFloor>& ref : {from, to}) {

@@ -11,6 +11,7 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "game/panel_buttons.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -275,9 +276,16 @@ TuiPicture drawBattle(const TuiMarks& marks, const std::vector<std::string>& hin
         };
         if (const cg::WaveChangeHinter* wave = ui->WaveChangeHinter()) banner("【 ", &wave->gameObject());
         banner("【 ", ui->MaxPutEnergyGoUpHinter());
-        banner("【 ", ui->WinWindow());
-        banner("【 ", ui->FailWindow());
-        banner("【 ", ui->StopPanel());
+        if (OpenPanel panel = openPanel(); panel.open) {
+            out.push_back("【 " + panel.texts + " 】");
+            std::string row;
+            for (std::size_t i = 0; i < panel.buttons.size(); ++i) {
+                bool chosen = static_cast<int>(i) == marks.button;
+                row += chosen ? "[" + panel.buttons[i].label + "]" : " " + panel.buttons[i].label + " ";
+                row += "  ";
+            }
+            out.push_back(row);
+        }
         if (std::string floating = textsOf(ui->FlotagesTrans()); !floating.empty())
             out.push_back("浮动 " + floating);
     }

@@ -22,6 +22,7 @@ struct TuiMarks {
     int slot = 0;
     std::optional<Vec2i> pickedCell;  // a piece chosen to move
     std::optional<int> pickedSlot;    // a card chosen to put by dragging
+    int button = 0;                   // the chosen button of the modal panel on top, when one shows
 };
 
 struct TuiPicture {

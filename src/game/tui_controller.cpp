@@ -5,6 +5,7 @@
 #include "battle/display/player_hinter.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
+#include "game/panel_buttons.h"
 
 namespace cg {
 
@@ -18,6 +19,8 @@ int handSize() {
 }  // namespace
 
 bool TuiController::handleKey(TuiKey key, char letter) {
+    OpenPanel panel = openPanel();
+    if (panel.open) return handlePanelKey(panel, key, letter);
     switch (key) {
         case TuiKey::Up:
             moveCursor(0, 1);
@@ -76,6 +79,42 @@ bool TuiController::handleKey(TuiKey key, char letter) {
                 default:
                     break;
             }
+            break;
+    }
+    return true;
+}
+
+bool TuiController::handlePanelKey(const OpenPanel& panel, TuiKey key, char letter) {
+    int count = static_cast<int>(panel.buttons.size());
+    auto step = [&](int d) { marks_.button = std::clamp(marks_.button + d, 0, std::max(0, count - 1)); };
+    marks_.button = std::clamp(marks_.button, 0, std::max(0, count - 1));
+    if (key == TuiKey::Other) {
+        if (letter == 'q') return false;
+        key = letter == 'h' || letter == 'k'   ? TuiKey::Up
+              : letter == 'l' || letter == 'j' ? TuiKey::Down
+              : letter == ' '                  ? TuiKey::Enter
+                                               : TuiKey::Other;
+    }
+    switch (key) {
+        case TuiKey::Up:
+        case TuiKey::Left:
+            step(-1);
+            break;
+        case TuiKey::Down:
+        case TuiKey::Right:
+            step(1);
+            break;
+        case TuiKey::Enter:
+            if (count > 0) {
+                session_.click(panel.buttons[static_cast<std::size_t>(marks_.button)].point);
+                marks_.button = 0;
+            }
+            break;
+        case TuiKey::Escape:
+            session_.engine().pointer().pressBack();
+            marks_.button = 0;
+            break;
+        case TuiKey::Other:
             break;
     }
     return true;

@@ -8,11 +8,13 @@
 //   m                  choose the piece under the cursor to move, then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
 //   Escape             cancel a choice, else the back key (the pause panel)
+//   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "game/panel_buttons.h"
 #include "game/play_session.h"
 #include "game/tui_board.h"
 
@@ -33,6 +35,9 @@ class TuiController {
     const std::vector<std::string>& hints() const { return hints_; }
 
   private:
+    // Keys while a modal panel shows: the arrows choose among its buttons, Enter presses the
+    // chosen one, Escape is the back key; nothing reaches the board behind it.
+    bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
     void moveCursor(int dx, int dy);
     void confirm();
 

@@ -12,6 +12,7 @@
 #include "battle/strategies/get_game_item_strategy.h"
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
 #include "events/player_control_hold.h"
@@ -179,12 +180,13 @@ Task NotFloorsController::CleanBottomRowAndFillTopRow(std::string trace) {
     }
 
     // 5. The power factor of the new row.
+    const CommonConstants& constants = CommonConstants::InForce();
     const float r = (1 + sc->enemyPowerRisePercent +
                      sc->enemyPowerRisePercentEveryWave * static_cast<float>(sc->currentWaveOrder - 1)) *
-                    (StageStanding::enemyPowerRisePercentEveryStage *
+                    (constants.EnemyPowerRisePercentEveryStage() *
                          static_cast<float>(StageStanding::StageOrderInAllStage() - 1) +
                      1) *
-                    (StageStanding::enemyPowerRisePercentIfTest + 1);
+                    (constants.EnemyPowerRisePercentIfTest() + 1);
 
     // 6. Create the row in the waiting cells and let it slide into the top row.
     std::vector<Weak<NotFloor>> created;
