@@ -56,49 +56,6 @@ int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
     return score;
 }
 
-// Which move-cost calculators may answer for a move, from their scopes (calculaters.h), read
-// again whenever a calculator was called since (one may change who answers).
-class MoveCostAnswerers {
-  public:
-    explicit MoveCostAnswerers(SceneController& sc) : sc_(sc) {}
-
-    // False when no move-cost calculator would answer for the piece moving onto the floor.
-    bool mayAnswer(const NotFloor& piece, const Floor& floor) {
-        refresh();
-        if (everyone_) return true;
-        if (std::find(movers_.begin(), movers_.end(), piece.instanceId()) != movers_.end()) return true;
-        const NotFloor* occupant = floor.CurrentNotFloor();
-        return occupant && std::find(occupants_.begin(), occupants_.end(), occupant->instanceId()) !=
-                               occupants_.end();
-    }
-
-  private:
-    void refresh() {
-        const Calculaters& calculaters = sc_.CalculatersMap();
-        if (read_ && seen_ == calculaters.answered()) return;
-        read_ = true;
-        seen_ = calculaters.answered();
-        everyone_ = false;
-        movers_.clear();
-        occupants_.clear();
-        for (const CalculaterScope& scope : calculaters.scopes(EventEnums::CalculateMoveEnergyCost)) {
-            if (scope.subject == EventSubject::MovingPiece)
-                movers_.push_back(scope.owner);
-            else if (scope.subject == EventSubject::MoveDestOccupant)
-                occupants_.push_back(scope.owner);
-            else
-                everyone_ = true;  // no subject, or one a move record does not have: asked
-        }
-    }
-
-    SceneController& sc_;
-    bool read_ = false;
-    std::uint64_t seen_ = 0;
-    bool everyone_ = false;
-    std::vector<std::uint64_t> movers_;
-    std::vector<std::uint64_t> occupants_;
-};
-
 }  // namespace
 
 nlohmann::json SimAction::request() const {
@@ -133,7 +90,6 @@ bool SimAction::sameRequest(const SimAction& other) const {
 
 std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
     std::vector<SimAction> out;
-    MoveCostAnswerers answerers(sc);
     if (CardsPanel* hand = CardsPanel::Single()) {
         std::vector<CardGrid*> grids = hand->CardGrids();
         for (int slot = 0; slot < static_cast<int>(grids.size()); ++slot) {
@@ -159,14 +115,18 @@ std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
             NotFloor* piece = sc.getNotFloor(px, py);
             if (!piece) continue;
             std::optional<int> here;  // the piece's score where it stands, once it has a legal move
+            Floor* pieceFloor = sc.getFloor(piece->gridPosition);
             for (int y = 0; y < sc.yRow; ++y)
                 for (int x = 0; x < sc.xColumn; ++x) {
                     if (x == px && y == py) continue;
                     Floor* floor = sc.getFloor(x, y);
                     if (!floor) continue;
-                    // A piece that may not move fails every move: the check is made only for
-                    // the calculators that answer for it (one may count down).
-                    if (!fullChecks && !piece->isMoveable && !answerers.mayAnswer(*piece, *floor)) continue;
+                    // Without a calculator to answer (one may count down), a piece that may not
+                    // move, or a move beyond the move energy, is refused: not asked.
+                    if (!fullChecks && !sc.mayCalculatersAnswerMove(*piece, *floor) &&
+                        (!piece->isMoveable ||
+                         SceneController::baseMoveEnergyCost(*piece, pieceFloor, *floor) > sc.MoveEnergy()))
+                        continue;
                     MoveSuccessInfo info = sc.isNotFloorCanMoveOnFloor(*piece, *floor);
                     if (!info.IsSuccess()) continue;
                     SimAction a;

@@ -4,15 +4,6 @@
 
 namespace cg {
 
-bool Calculater::mayAnswer(const EventData& record) const {
-    if (!scope_ || Calculaters::askEveryone) return true;
-    const CalculaterScope s = scope();
-    if (!s.subject) return true;
-    const std::optional<std::uint64_t> id = record.subjectId(*s.subject);
-    if (!id) return true;  // records of this kind have no such subject: ask
-    return *id != 0 && *id == s.owner;
-}
-
 void Calculaters::add(EventEnums key, int order, Calculater callback) {
     auto& slot = map_[key];
     auto changed = slot ? std::make_shared<OrderMap>(*slot) : std::make_shared<OrderMap>();
@@ -57,7 +48,7 @@ std::vector<CalculaterScope> Calculaters::scopes(EventEnums key) const {
     if (const OrderMap* lists = get(key))
         for (const auto& [order, list] : *lists)
             for (const Calculater& c : list)
-                if (!c.isTargetDead()) out.push_back(askEveryone ? CalculaterScope{} : c.scope());
+                if (!c.isTargetDead()) out.push_back(Calculater::askEveryone ? CalculaterScope{} : c.scope());
     return out;
 }
 

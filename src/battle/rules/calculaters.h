@@ -67,7 +67,22 @@ class Calculater {
         return t ? scope_(*t) : CalculaterScope{};
     }
     // False when the record's subject is known not to be the scope's owner.
-    bool mayAnswer(const EventData& record) const;
+    bool mayAnswer(const EventData& record) const {
+        return mayAnswerWith([&](EventSubject s) { return record.subjectId(s); });
+    }
+    // The same from the subjects alone: `subjectIdOf(subject)` gives what the record's subjectId
+    // would give.
+    template <typename SubjectIdOf>
+    bool mayAnswerWith(SubjectIdOf&& subjectIdOf) const {
+        if (!scope_ || askEveryone) return true;
+        const CalculaterScope s = scope();
+        if (!s.subject) return true;
+        const std::optional<std::uint64_t> id = subjectIdOf(*s.subject);
+        if (!id) return true;  // records of this kind have no such subject: ask
+        return *id != 0 && *id == s.owner;
+    }
+    // Tests set it to ask every callback, scopes aside, to compare with the scoped walk.
+    static inline bool askEveryone = false;
 
     friend bool operator==(const Calculater& a, const Calculater& b) {
         return a.identity_ == b.identity_ && a.target_ == b.target_ && a.hasTarget_ == b.hasTarget_;
@@ -113,9 +128,17 @@ class Calculaters {
     // How many callbacks notify has called so far: a caller that relies on scopes() asks again
     // once this moved (a callback may change who answers).
     std::uint64_t answered() const { return answered_; }
-
-    // Tests set it to ask every callback, scopes aside, to compare with the scoped walk.
-    static inline bool askEveryone = false;
+    // Whether notify would call any callback of the key for a record with those subjects
+    // (Calculater::mayAnswerWith): a rule that finds none may skip making the record.
+    template <typename SubjectIdOf>
+    bool mayAnyAnswer(EventEnums key, SubjectIdOf&& subjectIdOf) const {
+        const OrderMap* lists = get(key);
+        if (!lists) return false;
+        for (const auto& [order, list] : *lists)
+            for (const Calculater& c : list)
+                if (!c.isTargetDead() && c.mayAnswerWith(subjectIdOf)) return true;
+        return false;
+    }
 
   private:
     std::map<EventEnums, std::shared_ptr<const OrderMap>> map_;
