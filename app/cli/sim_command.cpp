@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ending_signals.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
@@ -44,6 +45,8 @@ class ScratchDataDir {
 };
 
 void runSim(const SimArguments& args) {
+    // A signal stops the run after the battle in play, so the scratch directory goes too.
+    catchEndingSignals();
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
@@ -69,7 +72,9 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
+    sim.stopRequested = [] { return endingSignal() != 0; };
     BattleSim(*process, sim).playAll(std::cout);
+    if (endingSignal() != 0) throw CLI::RuntimeError(128 + endingSignal());
 }
 
 }  // namespace

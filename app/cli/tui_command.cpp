@@ -9,13 +9,13 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ending_signals.h"
 #include "game/game_options_cli.h"
 #include "game/play_session.h"
 #include "game/tui_controller.h"
@@ -32,23 +32,6 @@ struct TuiOptions {
     std::optional<std::string> stage;
     bool plain = false;
 };
-
-// The signal that asked the game to end (SIGHUP, SIGTERM, SIGINT), 0 while none did. The loop
-// sees it within one frame and ends normally, so the terminal is always given back.
-volatile std::sig_atomic_t endingSignal = 0;
-
-extern "C" void askToEnd(int signal) {
-    endingSignal = signal;
-}
-
-// Installed before ncurses starts, so ncurses keeps its hands off these three.
-void catchEndingSignals() {
-    struct sigaction action {};
-    action.sa_handler = askToEnd;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a wait in poll returns at once
-    for (int s : {SIGHUP, SIGTERM, SIGINT}) sigaction(s, &action, nullptr);
-}
 
 // The terminal under ncurses from start to end, given back as it was on every way out.
 class Curses {
@@ -199,7 +182,7 @@ int runTui(const TuiOptions& options) {
     auto last = Clock::now();
     auto lastDrawn = last - std::chrono::seconds(1);
     for (;;) {
-        if (endingSignal != 0) return 128 + endingSignal;
+        if (endingSignal() != 0) return 128 + endingSignal();
         Input input = waitForInput(15);
         if (input == Input::Ended) return 0;
         if (input == Input::Keys && !feedKeys(controller)) return 0;

@@ -165,6 +165,7 @@ SimSummary BattleSim::playAll(std::ostream& out) {
     SimSummary summary;
     long long turns = 0;
     for (int run = 0; run < options_.runs; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
         SimBattle battle = play(run);
         out << battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         ++summary.runs;
