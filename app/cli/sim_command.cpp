@@ -10,6 +10,7 @@
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace cg::cli {
@@ -20,6 +21,7 @@ struct SimArguments {
     std::string policy;
     std::vector<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
+    bool logFile = false;
 };
 
 // A fresh directory for the battles' files, so that the player's own saves and records stay
@@ -51,6 +53,8 @@ void runSim(const SimArguments& args) {
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
     options.contentDirectories = args.content;
+    if (args.logFile)  // the scratch directory goes at the end: the log then goes to the per-user root
+        options.logDirectory = args.dataDir ? std::filesystem::path() : files::dataRoot();
     if (args.dataDir) {
         options.dataDirectory = args.dataDir;
     } else {
@@ -102,6 +106,9 @@ void addSimCommand(CLI::App& app) {
     cmd->add_option_function<std::string>(
         "--data-dir", [args](const std::string& dir) { args->dataDir = dir; },
         "Where the battles' files go (default: a scratch directory removed at the end)");
+    cmd->add_flag("--log-file", args->logFile,
+                  "Also write the log to Log_<yyyy_MM_dd_HH_mm>.txt in the data root (the per-user one "
+                  "when the battles use a scratch directory)");
     cmd->callback([args] {
         try {
             runSim(*args);

@@ -173,7 +173,9 @@ bool feedKeys(TuiController& controller) {
 
 int runTui(const TuiOptions& options) {
     log::setConsoleLevel(log::Level::Error);
-    GameProcess process(options.game);
+    GameOptions game = options.game;
+    game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
+    GameProcess process(game);
     PlaySession session(process, chooseBattle(options.map, options.stage));
     TuiController controller(session);
     catchEndingSignals();

@@ -245,7 +245,9 @@ class Client {
 
 int runDesktop(const DesktopOptions& options) {
     try {
-        GameProcess process(options.game);
+        GameOptions game = options.game;
+        game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
+        GameProcess process(game);
         PlaySession session(process, chooseBattle(options.map, options.stage));
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;

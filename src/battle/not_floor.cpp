@@ -14,7 +14,7 @@
 #include "core/battle_durations.h"
 #include "core/entity_attachment.h"
 #include "core/resource_loader.h"
-#include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -398,12 +398,10 @@ Task NotFloor::beDamagedAnim() {
 }
 
 Task NotFloor::ClickCoroutine() {
-    std::string name = gameObject().name() + " ClickCoroutine";
-    if (GameController* gc = GameController::GC()) gc->resistPlayerControl(name);
+    PlayerControlHold hold(gameObject().name() + " ClickCoroutine");
     auto record = std::make_shared<ClickEvent>();
     record->Clickeder = this;
     co_await BattleTasks::notify(EventEnums::ClickEvent, record);
-    if (GameController* gc = GameController::GC()) gc->cancelResistPlayerControl(name);
 }
 
 GameObject* NotFloor::creatIntrodutionImage(GameObject& parent) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ostream>
-#include <set>
 #include <vector>
 
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/player_hinter.h"
 #include "battle/scene_controller.h"
 #include "game/battle_driver.h"
-#include "game/battle_state.h"
+#include "game/board_key.h"
 #include "game/game_process.h"
 #include "game/sim_actions.h"
 #include "platform/engine.h"
@@ -48,12 +47,9 @@ const SimAction& choose(const std::vector<SimAction>& actions, SimPolicy policy,
     return *top[static_cast<std::size_t>(random.range(static_cast<int>(top.size())))];
 }
 
-// The battle's state without the clock: what an action may change.
-json boardOf(Engine& engine) {
-    json state = battleState(engine);
-    state.erase("frame");
-    state.erase("time");
-    return state;
+bool isFruitless(const std::vector<SimAction>& fruitless, const SimAction& action) {
+    return std::any_of(fruitless.begin(), fruitless.end(),
+                       [&](const SimAction& f) { return f.sameRequest(action); });
 }
 
 }  // namespace
@@ -90,7 +86,9 @@ void BattleSim::playTurns(SimBattle& battle) {
     int actionsThisTurn = 0;
     int lastTurn = driver.battle().turnCount;
     // Actions that changed nothing this turn (the game turned them down): not tried again.
-    std::set<std::string> fruitless;
+    std::vector<SimAction> fruitless;
+    std::string before;
+    std::string after;
     while (true) {
         SceneController& sc = driver.battle();
         if (sc.battlePhase != BattlePhases::Continue || sc.turnCount >= options_.maxTurns) break;
@@ -102,10 +100,10 @@ void BattleSim::playTurns(SimBattle& battle) {
         std::vector<SimAction> actions;
         if (actionsThisTurn < kMaxActionsPerTurn)
             for (const SimAction& a : legalActions(sc))
-                if (!fruitless.count(a.request().dump())) actions.push_back(a);
+                if (!isFruitless(fruitless, a)) actions.push_back(a);
         if (actions.empty()) actions.push_back(SimAction{});
         const SimAction action = choose(actions, options_.policy, random);
-        json before = boardOf(process_.engine());
+        boardKey(process_.engine(), before);
         perform(driver, action);
         ++battle.actions;
         ++actionsThisTurn;
@@ -118,8 +116,9 @@ void BattleSim::playTurns(SimBattle& battle) {
             // A battle won or lost in the turn change takes no further turn.
             if (driver.battle().turnCount == lastTurn && driver.battle().battlePhase == BattlePhases::Continue)
                 throw GameError("the next-turn button did not change the turn");
-        } else if (boardOf(process_.engine()) == before) {
-            fruitless.insert(action.request().dump());
+        } else {
+            boardKey(process_.engine(), after);
+            if (after == before) fruitless.push_back(action);
         }
     }
 }

@@ -72,6 +72,21 @@ nlohmann::json SimAction::request() const {
     return json{{"cmd", "next_turn"}};
 }
 
+bool SimAction::sameRequest(const SimAction& other) const {
+    if (kind != other.kind) return false;
+    switch (kind) {
+        case Kind::Put:
+            return to == other.to;
+        case Kind::PutDrag:
+            return slot == other.slot && to == other.to;
+        case Kind::Move:
+            return from == other.from && to == other.to;
+        case Kind::NextTurn:
+            break;
+    }
+    return true;
+}
+
 std::vector<SimAction> legalActions(SceneController& sc) {
     std::vector<SimAction> out;
     if (CardsPanel* hand = CardsPanel::Single()) {

@@ -24,6 +24,8 @@ struct SimAction {
 
     // The action as a driver request ({"cmd":"put",...}).
     nlohmann::json request() const;
+    // Whether the two actions make the same driver request (the score aside).
+    bool sameRequest(const SimAction& other) const;
 };
 
 // Every allowed action, in a fixed order: puts by slot and floor, drag-puts (when the stage

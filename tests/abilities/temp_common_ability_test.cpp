@@ -9,6 +9,7 @@
 #include "ability_scene.h"
 #include "battle/display/flotage.h"
 #include "battle/display/fly_ui.h"
+#include "battle/events/fly_ui_event.h"
 #include "battle/display/player_hinter.h"
 #include "configurable_probes.h"
 #include "core/resource_loader.h"
@@ -169,13 +170,15 @@ TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     const std::size_t players = pings();
     const auto flotages = [&] { return bc().gameObject().getBehavioursInChildren<Flotage>(true).size(); };
     const std::size_t before = flotages();
+    std::vector<Vec2> flownFrom;  // the flying item lands (and goes) before the event has settled
+    record(EventEnums::OnFlyUIArrive,
+           [&](EventData& d) { flownFrom.push_back(static_cast<FlyUIEvent&>(d).Who->startPosition); });
     bureau();
     ASSERT_EQ(runCount(), 1u);
     EXPECT_TRUE(RecordingEffect::runs[0].goals.empty());
-    const std::vector<FlyUI*> flown = scene.findBehaviours<FlyUI>(true);
-    ASSERT_EQ(flown.size(), 1u);  // flying from the ability's place
-    EXPECT_NEAR(flown[0]->startPosition.x, a.Position().x, 1e-3);
-    EXPECT_NEAR(flown[0]->startPosition.y, a.Position().y, 1e-3);
+    ASSERT_EQ(flownFrom.size(), 1u);  // flying from the ability's place
+    EXPECT_NEAR(flownFrom[0].x, a.Position().x, 1e-3);
+    EXPECT_NEAR(flownFrom[0].y, a.Position().y, 1e-3);
     EXPECT_EQ(flotages(), before + 1);
     Names played;
     for (const SoundPlayer::Played& p : SoundPlayer::takePlayed()) played.push_back(p.clip);

@@ -6,6 +6,7 @@
 #include "battle/scene_controller.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "platform/content_template.h"
 #include "platform/log.h"
 
@@ -63,7 +64,7 @@ float EnemyWave2::CurrentMaxTotalEnemyWorth() {
     SceneController* sc = SceneController::SC();
     float maxPut = sc ? static_cast<float>(sc->MaxPutEnergy()) : 1.0f;
     return MaxTotalWorth() *
-           (StageStanding::enemyWorthRisePercentEveryStage *
+           (CommonConstants::InForce().EnemyWorthRisePercentEveryStage() *
                 static_cast<float>(StageStanding::StageOrderInAllStage()) +
             1) *
            maxPut;

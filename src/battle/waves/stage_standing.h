@@ -1,10 +1,8 @@
 #pragma once
-// Where the stage stands in a run and the authored rise constants the enemy formulas read. The
-// rogue run's controller sets chapter and stage for its maps; every other stage counts as
-// chapter 1, stage 1 (stage order 1).
+// Where the stage stands in a run. The rogue run's controller sets chapter and stage for its maps;
+// every other stage counts as chapter 1, stage 1 (stage order 1). The rise factors the enemy
+// formulas apply per stage are the common constants' (core/common_constants.h).
 #include <cmath>
-
-#include "core/common_constants_data.h"
 
 namespace cg {
 
@@ -13,17 +11,9 @@ struct StageStanding {
     static inline int stage = 1;
     static int StageOrderInAllStage() { return stage + 3 * chapter - 3; }
 
-    static inline float enemyWorthRisePercentEveryStage =
-        CommonConstantsData::defaultEnemyWorthRisePercentEveryStage;
-    static inline float enemyPowerRisePercentEveryStage = 0.1f;
-    static inline float enemyPowerRisePercentIfTest = CommonConstantsData::defaultEnemyPowerRisePercentIfTest;
-
     static void reset() {
         chapter = 1;
         stage = 1;
-        enemyWorthRisePercentEveryStage = CommonConstantsData::defaultEnemyWorthRisePercentEveryStage;
-        enemyPowerRisePercentEveryStage = 0.1f;
-        enemyPowerRisePercentIfTest = CommonConstantsData::defaultEnemyPowerRisePercentIfTest;
     }
 };
 
