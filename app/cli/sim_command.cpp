@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "ending_signals.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
@@ -51,6 +52,8 @@ class ScratchDataDir {
 };
 
 void runSim(const SimArguments& args) {
+    // A signal stops the run after the battle in play, so the scratch directory goes too.
+    catchEndingSignals();
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
@@ -78,15 +81,18 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
+    sim.stopRequested = [] { return endingSignal() != 0; };
     int jobs = args.jobs > 0 ? args.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::min(jobs, sim.runs);
     if (jobs == 1) {
         BattleSim(*process, sim).playAll(std::cout);
-        return;
+    } else {
+        // The lines files; each process's data directory goes under --data-dir or the scratch one.
+        // The children inherit the signal handlers and stop at the same points.
+        ScratchDataDir lines;
+        playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
     }
-    // The lines files; each process's data directory goes under --data-dir or the scratch one.
-    ScratchDataDir lines;
-    playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
+    if (endingSignal() != 0) throw CLI::RuntimeError(128 + endingSignal());
 }
 
 }  // namespace

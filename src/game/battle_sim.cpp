@@ -220,6 +220,7 @@ SimSummary BattleSim::playAll(std::ostream& out) {
     auto begin = std::chrono::steady_clock::now();
     SimSummary summary;
     for (int run = 0; run < options_.runs; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
         SimBattle battle = play(run);
         out << line(battle) << '\n';
         summary.add(battle);

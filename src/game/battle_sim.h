@@ -3,6 +3,7 @@
 // Each battle runs to its win, its fail or the turn limit; at every step the policy picks one of
 // the actions the rules allow (sim_actions.h). Battle r of a run with seed s uses the seed s + r
 // for the game's generators and the policy, so the same arguments give the same battles.
+#include <functional>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -25,6 +26,8 @@ struct SimOptions {
     std::uint64_t seed = 0;
     SimPolicy policy = SimPolicy::Random;
     int maxTurns = 200;
+    // Asked between battles; true ends the run early (the summary covers the battles played).
+    std::function<bool()> stopRequested;
 };
 
 struct SimBattle {
