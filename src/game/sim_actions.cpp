@@ -1,6 +1,7 @@
 #include "game/sim_actions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "battle/floor.h"
@@ -87,7 +88,7 @@ bool SimAction::sameRequest(const SimAction& other) const {
     return true;
 }
 
-std::vector<SimAction> legalActions(SceneController& sc) {
+std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
     std::vector<SimAction> out;
     if (CardsPanel* hand = CardsPanel::Single()) {
         std::vector<CardGrid*> grids = hand->CardGrids();
@@ -114,11 +115,18 @@ std::vector<SimAction> legalActions(SceneController& sc) {
             NotFloor* piece = sc.getNotFloor(px, py);
             if (!piece) continue;
             std::optional<int> here;  // the piece's score where it stands, once it has a legal move
+            Floor* pieceFloor = sc.getFloor(piece->gridPosition);
             for (int y = 0; y < sc.yRow; ++y)
                 for (int x = 0; x < sc.xColumn; ++x) {
                     if (x == px && y == py) continue;
                     Floor* floor = sc.getFloor(x, y);
                     if (!floor) continue;
+                    // Without a calculator to answer (one may count down), a piece that may not
+                    // move, or a move beyond the move energy, is refused: not asked.
+                    if (!fullChecks && !sc.mayCalculatersAnswerMove(*piece, *floor) &&
+                        (!piece->isMoveable ||
+                         SceneController::baseMoveEnergyCost(*piece, pieceFloor, *floor) > sc.MoveEnergy()))
+                        continue;
                     MoveSuccessInfo info = sc.isNotFloorCanMoveOnFloor(*piece, *floor);
                     if (!info.IsSuccess()) continue;
                     SimAction a;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -340,6 +341,12 @@ TEST_F(TurnsTest, TheEnemyBudgetGrowsFromTheSecondWaveRoundingHalvesToEven) {
     EXPECT_EQ(budgets, (std::vector<int>{10, 12, 15}));
     EXPECT_EQ(roundHalfEven(2.5f), 2);
     EXPECT_EQ(roundHalfEven(3.5f), 4);
+    // A budget at int's end stays there.
+    sc().enemyMaxTotalWorthEveryTurn = std::numeric_limits<int>::max();
+    sc().addCurrentWaveOrder1AndNotify();
+    EXPECT_EQ(sc().enemyMaxTotalWorthEveryTurn, std::numeric_limits<int>::max());
+    EXPECT_EQ(roundHalfEven(-3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(roundHalfEven(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {
