@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "ending_signals.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "sim_jobs.h"
 
@@ -23,6 +25,7 @@ struct SimArguments {
     std::string policy;
     std::vector<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
+    bool logFile = false;
     int jobs = 0;  // 0: the machine's cores
 };
 
@@ -49,10 +52,14 @@ class ScratchDataDir {
 };
 
 void runSim(const SimArguments& args) {
+    // A signal stops the run after the battle in play, so the scratch directory goes too.
+    catchEndingSignals();
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
     options.contentDirectories = args.content;
+    if (args.logFile)  // the scratch directory goes at the end: the log then goes to the per-user root
+        options.logDirectory = args.dataDir ? std::filesystem::path() : files::dataRoot();
     if (args.dataDir) {
         options.dataDirectory = args.dataDir;
     } else {
@@ -74,15 +81,18 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
+    sim.stopRequested = [] { return endingSignal() != 0; };
     int jobs = args.jobs > 0 ? args.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::min(jobs, sim.runs);
     if (jobs == 1) {
         BattleSim(*process, sim).playAll(std::cout);
-        return;
+    } else {
+        // The lines files; each process's data directory goes under --data-dir or the scratch one.
+        // The children inherit the signal handlers and stop at the same points.
+        ScratchDataDir lines;
+        playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
     }
-    // The lines files; each process's data directory goes under --data-dir or the scratch one.
-    ScratchDataDir lines;
-    playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
+    if (endingSignal() != 0) throw CLI::RuntimeError(128 + endingSignal());
 }
 
 }  // namespace
@@ -114,6 +124,9 @@ void addSimCommand(CLI::App& app) {
     cmd->add_option_function<std::string>(
         "--data-dir", [args](const std::string& dir) { args->dataDir = dir; },
         "Where the battles' files go (default: a scratch directory removed at the end)");
+    cmd->add_flag("--log-file", args->logFile,
+                  "Also write the log to Log_<yyyy_MM_dd_HH_mm>.txt in the data root (the per-user one "
+                  "when the battles use a scratch directory)");
     cmd->callback([args] {
         try {
             runSim(*args);

@@ -1,4 +1,6 @@
 // SceneController: the put and move rules and the two energies.
+#include <cstdint>
+
 #include "battle/battle_tasks.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/events/calculate_move_energy_cost_data.h"
@@ -105,7 +107,8 @@ int SceneController::moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& d
 
 void SceneController::setPutEnergy(int value) {
     putEnergy = value;
-    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showPutEnergy(putEnergy, putEnergyCopperValue);
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        ui->showPutEnergy(putEnergy, static_cast<std::int64_t>(putEnergyCopperValue) * maxPutEnergy);
 }
 
 void SceneController::setMoveEnergy(int value) {
@@ -123,6 +126,7 @@ void SceneController::addMaxPutEnergy(int n) {
     if (n == 0) return;
     maxPutEnergy = std::max(1, maxPutEnergy + n);
     if (MainSceneUI* ui = MainSceneUI::Single()) ui->showMaxPutEnergyGoUp(maxPutEnergy);
+    setPutEnergy(putEnergy);  // the give-up label counts on the maximum
 }
 
 Task SceneController::addPutEnergy(int n) {

@@ -161,7 +161,8 @@ void BattleSim::playTurns(SimBattle& battle) {
                             action.request().dump());
         PlayerHinter::takeShownHints();
         if (action.kind == SimAction::Kind::NextTurn) {
-            if (driver.battle().turnCount == lastTurn)
+            // A battle won or lost in the turn change takes no further turn.
+            if (driver.battle().turnCount == lastTurn && driver.battle().battlePhase == BattlePhases::Continue)
                 throw GameError("the next-turn button did not change the turn");
         } else {
             boardKey(process_.engine(), after);
@@ -211,7 +212,10 @@ std::string BattleSim::line(const SimBattle& battle) {
 }
 
 void BattleSim::playRange(int first, int count, std::ostream& out) {
-    for (int run = first; run < first + count; ++run) out << line(play(run)) << '\n';
+    for (int run = first; run < first + count; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
+        out << line(play(run)) << '\n';
+    }
     out << std::flush;
 }
 
@@ -219,6 +223,7 @@ SimSummary BattleSim::playAll(std::ostream& out) {
     auto begin = std::chrono::steady_clock::now();
     SimSummary summary;
     for (int run = 0; run < options_.runs; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
         SimBattle battle = play(run);
         out << line(battle) << '\n';
         summary.add(battle);

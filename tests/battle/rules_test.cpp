@@ -277,10 +277,14 @@ TEST_F(RulesTest, PutEnergyChangesAnnounceAndTheLastOneEndsTheTurn) {
 TEST_F(RulesTest, EnergyValuesAndTheirDisplay) {
     sc().setMoveEnergy(-4);
     EXPECT_EQ(sc().MoveEnergy(), 0);
+    // The give-up label: what giving up pays, the copper value times the energy the next turn
+    // restores (the maximum), whatever is left now.
+    sc().setMaxPutEnergy(3);
     sc().setPutEnergyCopperValue(5);
-    sc().setPutEnergy(3);
+    sc().setPutEnergy(1);
+    EXPECT_EQ(MainSceneUI::Single()->PutEnergyText()->text, "1");
     EXPECT_EQ(MainSceneUI::Single()->NextTurnButton_CopperCoinText()->text, "+15");
-    sc().setPutEnergy(0);
+    sc().setPutEnergyCopperValue(0);
     EXPECT_EQ(MainSceneUI::Single()->NextTurnButton_CopperCoinText()->text, "+0");
     sc().addMaxPutEnergy(-5);
     EXPECT_EQ(sc().MaxPutEnergy(), 1);

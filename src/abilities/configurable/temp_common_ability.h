@@ -106,6 +106,9 @@ class TempCommonAbility : public Ability {
     void afterEffect();
 
     static void describe(ClassBuilder<TempCommonAbility>& c);
+    // The authoring checks of content: a key the ability can receive, strategies naming fields
+    // that exist (see FieldReport).
+    static void checkAuthored(const TempCommonAbility& self, FieldReport& report);
 
   protected:
     void awake() override;
