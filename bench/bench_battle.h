@@ -15,6 +15,7 @@
 #include "battle/battle_field_controller.h"
 #include "battle/scene_controller.h"
 #include "bench_paths.h"
+#include "core/common_constants.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -22,6 +23,7 @@
 #include "platform/class_registry.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
+#include "platform/error.h"
 #include "platform/log.h"
 
 namespace cg::bench {
@@ -63,6 +65,12 @@ class BenchBattle {
         GameController::setAttackTime(0);
         GameController::setPutCardTime(0);
         engine.activeScene().createRoot("GameController").addBehaviour<GameController>();
+        try {
+            CommonConstants::createFromContent();
+        } catch (const GameError& e) {
+            reason_ = e.what();
+            return;
+        }
         BattleFieldController::SelectMap = ResourceLoader::getPrefabNoWarning(options.stage);
         const Template* root = ResourceLoader::getPrefabNoWarning(options.battleRoot);
         if (!BattleFieldController::SelectMap || !root) return;

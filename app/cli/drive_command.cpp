@@ -18,6 +18,7 @@ void addDriveCommand(CLI::App& app) {
                                        "Play the game headless: one JSON request per line on standard "
                                        "input, one JSON answer per line on standard output (docs/DRIVER.md)");
     addGameOptions(*cmd, *options);
+    addLogFileOption(*cmd, *options);
     cmd->callback([options] {
         log::setConsoleLevel(log::Level::Error);
         std::unique_ptr<GameProcess> process;

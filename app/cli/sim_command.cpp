@@ -1,16 +1,21 @@
 #include "sim_command.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include <algorithm>
+#include <thread>
+
+#include "ending_signals.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/log.h"
+#include "sim_jobs.h"
 
 namespace cg::cli {
 namespace {
@@ -20,6 +25,8 @@ struct SimArguments {
     std::string policy;
     std::vector<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
+    bool logFile = false;
+    int jobs = 0;  // 0: the machine's cores
 };
 
 // A fresh directory for the battles' files, so that the player's own saves and records stay
@@ -44,39 +51,15 @@ class ScratchDataDir {
     std::filesystem::path path_;
 };
 
-// The signal that asked the program to end (SIGINT, SIGTERM or SIGHUP), 0 while none did. The
-// battle being played ends first; then the scratch directory is removed and the signal taken.
-volatile std::sig_atomic_t endingSignal = 0;
-
-extern "C" void noteEndingSignal(int signal) {
-    endingSignal = signal;
-}
-
-void catchEndingSignals() {
-    struct sigaction action {};
-    action.sa_handler = noteEndingSignal;
-    action.sa_flags = SA_RESTART;  // the output goes on being written meanwhile
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
-// Ends the process by the signal that asked for it, with the default action, so the caller sees
-// it killed by that signal.
-[[noreturn]] void endBySignal(int signal) {
-    std::cout.flush();
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    std::raise(signal);
-    std::_Exit(128 + signal);
-}
-
 void runSim(const SimArguments& args) {
+    // A signal stops the run after the battle in play, so the scratch directory goes too.
+    catchEndingSignals();
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
     options.contentDirectories = args.content;
+    if (args.logFile)  // the scratch directory goes at the end: the log then goes to the per-user root
+        options.logDirectory = args.dataDir ? std::filesystem::path() : files::dataRoot();
     if (args.dataDir) {
         options.dataDirectory = args.dataDir;
     } else {
@@ -98,8 +81,18 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
-    sim.stopRequested = [] { return endingSignal != 0; };
-    BattleSim(*process, sim).playAll(std::cout);
+    sim.stopRequested = [] { return endingSignal() != 0; };
+    int jobs = args.jobs > 0 ? args.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::min(jobs, sim.runs);
+    if (jobs == 1) {
+        BattleSim(*process, sim).playAll(std::cout);
+    } else {
+        // The lines files; each process's data directory goes under --data-dir or the scratch one.
+        // The children inherit the signal handlers and stop at the same points.
+        ScratchDataDir lines;
+        playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
+    }
+    if (endingSignal() != 0) throw CLI::RuntimeError(128 + endingSignal());
 }
 
 }  // namespace
@@ -122,21 +115,25 @@ void addSimCommand(CLI::App& app) {
     cmd->add_option("--max-turns", args->sim.maxTurns, "Turns after which a battle counts as unfinished")
         ->default_val(200)
         ->check(CLI::Range(1, 1'000'000));
+    cmd->add_option("--jobs", args->jobs,
+                    "Processes to spread the battles over (default: the machine's cores); the lines "
+                    "are the same as from one")
+        ->check(CLI::Range(1, 256));
     cmd->add_option("--content", args->content,
                     "A content directory; may be given several times (default: the shipped content)");
     cmd->add_option_function<std::string>(
         "--data-dir", [args](const std::string& dir) { args->dataDir = dir; },
         "Where the battles' files go (default: a scratch directory removed at the end)");
+    cmd->add_flag("--log-file", args->logFile,
+                  "Also write the log to Log_<yyyy_MM_dd_HH_mm>.txt in the data root (the per-user one "
+                  "when the battles use a scratch directory)");
     cmd->callback([args] {
-        catchEndingSignals();
         try {
-            runSim(*args);  // the scratch directory is gone when it returns or throws
+            runSim(*args);
         } catch (const GameError& e) {
             std::cerr << "error: " << e.what() << '\n';
-            if (endingSignal) endBySignal(endingSignal);
             throw CLI::RuntimeError(1);
         }
-        if (endingSignal) endBySignal(endingSignal);
     });
 }
 

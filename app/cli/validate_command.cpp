@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "game/game_classes.h"
 #include "platform/content_directories.h"
@@ -32,7 +33,13 @@ void addValidateCommand(CLI::App& app) {
             // registry the way the game does finds that.
             try {
                 ResourceLoader::initialize(classes, dirs);
+                const Template* constants = ResourceLoader::getPrefabNoWarning(CommonConstants::kTemplateName);
                 ResourceLoader::shutdown();
+                if (!constants) {
+                    std::cout << "registry: the content has no template " << CommonConstants::kTemplateName
+                              << " (the game's common constants)\n";
+                    code = 1;
+                }
             } catch (const GameError& e) {
                 std::cout << "registry: " << e.what() << "\n";
                 code = 1;

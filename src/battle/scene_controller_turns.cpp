@@ -7,6 +7,7 @@
 #include "battle/battle_tasks.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
+#include "battle/events/touch_event.h"
 #include "battle/events/turn_events.h"
 #include "battle/events/wave_event.h"
 #include "battle/hand/cards_panel.h"
@@ -17,6 +18,7 @@
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/stage_standing.h"
 #include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "persistence/game_archive_files.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -70,8 +72,7 @@ TaskHandle SceneController::letNextTurn() {
 }
 
 Task SceneController::gameStartCoro() {
-    GameController* gc = GameController::GC();
-    if (gc) gc->resistPlayerControl("PrepareStep");
+    PlayerControlHold hold("PrepareStep");
     broadcastUnderRoot("OnGameStart");
     co_await BattleTasks::notify(EventEnums::OnGameStart, std::make_shared<OnGameStartEvent>());
     if (CardsPanel* hand = CardsPanel::Single(); hand && hand->gameObject().activeInHierarchy())
@@ -79,7 +80,6 @@ Task SceneController::gameStartCoro() {
     co_await turnBeginCoro();
     co_await nextFrame();
     collectAndSaveFirstTurnBattlefieldData();
-    if (GameController* now = GameController::GC()) now->cancelResistPlayerControl("PrepareStep");
 }
 
 Task SceneController::turnBeginCoro() {
@@ -100,8 +100,12 @@ Task SceneController::turnBeginCoro() {
 }
 
 Task SceneController::nextTurn() {
-    if (isNextTurnCoroExisting) co_return;
+    // A won or lost battle takes no more turns.
+    if (isNextTurnCoroExisting || battlePhase != BattlePhases::Continue) co_return;
     TurnChangeFlag running(*this);
+    // The player waits for the whole change: a gesture now would act on a grid that the fill and
+    // the conveyor are rearranging.
+    PlayerControlHold hold("nextTurn");
 
     co_await BattleTasks::notify(EventEnums::TurnEndEvent, std::make_shared<TurnEndEvent>());
     broadcastUnderRoot("OnTurnEnd");
@@ -115,6 +119,7 @@ Task SceneController::nextTurn() {
     }
 
     checkWin();
+    if (battlePhase != BattlePhases::Continue) co_return;
 
     // The wave clock.
     EnemyWave* wave = CurrentEnemyWave();
@@ -190,6 +195,9 @@ void SceneController::YouWin() {
         panel->setHealthValue(panel->HealthValue() + 1);
     battlePhase = BattlePhases::Win;
     handleDataOnWin();
+    log::info("你赢了");
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        if (GameObject* window = ui->WinWindow()) window->setActive(true);
 }
 
 void SceneController::YouFail() {
@@ -226,7 +234,12 @@ void SceneController::collectAndSaveFirstTurnBattlefieldData() {
 
 Task SceneController::notFloorOverlap(Weak<NotFloor> from, Weak<NotFloor> to, Vec2i cell) {
     if (!from || !to) co_return;
-    co_await BattleTasks::touch(from, to);
+    // Nothing moved onto anything: a touch, and no after-touch.
+    auto touch = std::make_shared<TouchEvent>();
+    touch->Toucher1 = from;
+    touch->Toucher2 = to;
+    touch->TouchType = TouchTypes::Other;
+    co_await BattleTasks::notify(EventEnums::TouchEvent, touch);
     // Each survivor enters the cell; one already holding it keeps it, and a second survivor is
     // pushed to the nearest vacant floor (a cell holds one piece).
     for (const Weak<NotFloor>& ref : {from, to}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/resource_loader.h"
 #include "platform/engine.h"
 #include "platform/error.h"
 
@@ -25,11 +26,33 @@ void CommonConstants::describe(ClassBuilder<CommonConstants>& c) {
         .field("enemyPowerRisePercentEveryStage", &CommonConstants::enemyPowerRisePercentEveryStage)
         .field("enemyWorthRisePercentEveryStage", &CommonConstants::enemyWorthRisePercentEveryStage)
         .field("enemyPowerRisePercentIfTest", &CommonConstants::enemyPowerRisePercentIfTest)
-        .property("IsTest", &CommonConstants::IsTest);
+        .property("IsTest", &CommonConstants::IsTest)
+        .property("EnemyPowerRisePercentEveryStage", &CommonConstants::EnemyPowerRisePercentEveryStage)
+        .property("EnemyWorthRisePercentEveryStage", &CommonConstants::EnemyWorthRisePercentEveryStage)
+        .property("EnemyPowerRisePercentIfTest", &CommonConstants::EnemyPowerRisePercentIfTest);
 }
 
 CommonConstants* CommonConstants::Single() {
     return single().get();
+}
+
+const CommonConstants& CommonConstants::InForce() {
+    if (const CommonConstants* inForce = single().get()) return *inForce;
+    throw GameError("no CommonConstants in force: the game creates it from the template " +
+                    std::string(kTemplateName));
+}
+
+CommonConstants& CommonConstants::createFromContent() {
+    if (CommonConstants* inForce = single().get()) return *inForce;
+    const Template* stored = ResourceLoader::getPrefabNoWarning(kTemplateName);
+    if (!stored) throw GameError("the content has no template " + std::string(kTemplateName));
+    if (!stored->component<CommonConstants>())
+        throw GameError("the template " + std::string(kTemplateName) + " carries no CommonConstants");
+    // Waking up, it makes itself the instance in force and moves to the persistent scene.
+    GameObject& made = stored->instantiate(Engine::get().activeScene());
+    if (CommonConstants* inForce = single().get()) return *inForce;
+    Engine::get().destroyImmediate(made);  // switched off: it never woke up
+    throw GameError("the template " + std::string(kTemplateName) + " is switched off");
 }
 
 int CommonConstants::targetFrameRate() {

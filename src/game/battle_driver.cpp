@@ -9,6 +9,7 @@
 #include "battle/scene_controller.h"
 #include "events/game_controller.h"
 #include "platform/engine.h"
+#include "platform/modal_panel.h"
 #include "platform/error.h"
 
 namespace cg {
@@ -99,14 +100,25 @@ void BattleDriver::pointer(const std::vector<PointerStep>& steps) {
     gesture(steps);
 }
 
+namespace {
+// The buttons under an open panel or window are out of reach, as they are for a finger.
+void refuseUnderAPanel() {
+    if (ModalPanel* panel = ModalPanel::top())
+        throw GameError("the panel " + panel->gameObject().name() +
+                        " is open: use its buttons, or Escape when it closes so");
+}
+}  // namespace
+
 void BattleDriver::nextTurn() {
     battle();
+    refuseUnderAPanel();
     if (BattleFieldController* bc = BattleFieldController::BC()) bc->letNextTurn();
     settle();
 }
 
 void BattleDriver::giveUpTurn() {
     battle();
+    refuseUnderAPanel();
     BattleFieldController* bc = BattleFieldController::BC();
     if (!bc) throw GameError("no battle: enter one with the battle command");
     bc->cleanPutEnergy();

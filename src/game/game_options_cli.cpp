@@ -14,4 +14,10 @@ void addGameOptions(CLI::App& cmd, GameOptions& options) {
     cmd.add_flag("--fast", options.fast, "Animation durations 0");
 }
 
+void addLogFileOption(CLI::App& cmd, GameOptions& options) {
+    cmd.add_flag_callback(
+        "--log-file", [&options] { options.logDirectory = std::filesystem::path(); },
+        "Also write the log to Log_<yyyy_MM_dd_HH_mm>.txt in the data root");
+}
+
 }  // namespace cg::cli

@@ -7,11 +7,13 @@
 #include "battle/instantiate_stage.h"
 #include "battle/piece_catalogue.h"
 #include "core/battle_durations.h"
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "game/battle_entry.h"
 #include "game/game_classes.h"
 #include "platform/content_directories.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -23,6 +25,9 @@ GameProcess::GameProcess(const GameOptions& options)
       attackTime_(BattleDurations::attackTime),
       putCardTime_(BattleDurations::putCardTime) {
     if (options.dataDirectory) files::setDataRoot(*options.dataDirectory);
+    if (options.logDirectory)
+        log::enableLogFile(options.logDirectory->empty() ? files::dataRoot() : *options.logDirectory);
+    files::openDataRoot();
     Preferences::reset();
     if (options.seed) Random::setSeedOverride(*options.seed);
     if (options.fast) {
@@ -34,10 +39,21 @@ GameProcess::GameProcess(const GameOptions& options)
     registerGameClasses(classes_);
     ResourceLoader::initialize(classes_, contentDirectories());
     engine_ = std::make_unique<Engine>();
+    try {
+        // The one configuration object of the game, for as long as the engine lives.
+        CommonConstants::createFromContent();
+    } catch (...) {
+        release();
+        throw;
+    }
     registerBattleScene(*engine_);
 }
 
 GameProcess::~GameProcess() {
+    release();
+}
+
+void GameProcess::release() {
     engine_.reset();
     // The battle's process-wide choices and records go with the game that made them.
     BattleHooks::reset();
@@ -54,6 +70,7 @@ GameProcess::~GameProcess() {
     BattleDurations::attackTime = attackTime_;
     BattleDurations::putCardTime = putCardTime_;
     Preferences::reset();
+    if (options_.logDirectory) log::disableLogFile();
 }
 
 }  // namespace cg

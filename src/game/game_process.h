@@ -11,7 +11,8 @@ namespace cg {
 
 class GameProcess {
   public:
-    // Loads the content; a content problem is an error (GameError with every problem logged).
+    // Loads the content and creates the common constants from it; a content problem is an error
+    // (GameError with every problem logged), as is a content without the template CommonConstants.
     explicit GameProcess(const GameOptions& options);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -22,6 +23,9 @@ class GameProcess {
     const ClassRegistry& classes() const { return classes_; }
 
   private:
+    // Ends the engine and gives back every process-wide choice the game made.
+    void release();
+
     GameOptions options_;
     // The animation durations before fast mode changed them, given back at the end.
     float fillTime_, attackTime_, putCardTime_;

@@ -3,6 +3,7 @@
 #include "game/battle_entry.h"
 
 #include "battle/battle_field_controller.h"
+#include "battle/battle_hooks.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
@@ -11,6 +12,7 @@
 #include "platform/content_template.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/modal_panel.h"
 
 namespace cg {
 
@@ -46,10 +48,15 @@ PlayTarget chooseBattle(const std::optional<std::string>& map, const std::option
 
 PlaySession::PlaySession(GameProcess& process, const PlayTarget& target)
     : process_(process), target_(target) {
+    BattleHooks::quitGame = [this] { quitRequested_ = true; };
     enterBattle(engine(), target);
     if (!SceneController::SC()) throw GameError("the battle did not start: " + target.map + " made no stage");
     startBattleUnlessStarted();
     log::info("battle {} started", target.map);
+}
+
+PlaySession::~PlaySession() {
+    BattleHooks::quitGame = nullptr;
 }
 
 Vec2 PlaySession::cellPoint(Vec2i cell) {
@@ -80,12 +87,18 @@ void PlaySession::drag(Vec2 from, Vec2 to) {
     steps_.push_back({PointerStep::Type::Release, to});
 }
 
-void PlaySession::nextTurn() {
-    if (BattleFieldController* bc = BattleFieldController::BC()) bc->letNextTurn();
+bool PlaySession::nextTurn() {
+    BattleFieldController* bc = BattleFieldController::BC();
+    if (!bc || ModalPanel::top()) return false;
+    bc->letNextTurn();
+    return true;
 }
 
-void PlaySession::giveUp() {
-    if (BattleFieldController* bc = BattleFieldController::BC()) bc->cleanPutEnergy();
+bool PlaySession::giveUp() {
+    BattleFieldController* bc = BattleFieldController::BC();
+    if (!bc || ModalPanel::top()) return false;
+    bc->cleanPutEnergy();
+    return true;
 }
 
 void PlaySession::beforeFrame() {

@@ -32,6 +32,9 @@ class PlaySession {
   public:
     // Enters and starts the battle; an unknown map or root is a GameError.
     PlaySession(GameProcess& process, const PlayTarget& target);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
 
     Engine& engine() { return process_.engine(); }
     const PlayTarget& target() const { return target_; }
@@ -44,9 +47,12 @@ class PlaySession {
     void click(Vec2 world);
     void drag(Vec2 from, Vec2 to);
     bool gesturePending() const { return !steps_.empty(); }
-    // The display's buttons.
-    void nextTurn();
-    void giveUp();
+    // The display's buttons; refused (false) while a modal panel or window shows, as the pointer
+    // would not reach them.
+    bool nextTurn();
+    bool giveUp();
+    // Whether the player asked the game to end (the end window's quit button).
+    bool quitRequested() const { return quitRequested_; }
     // Call once before each engine frame.
     void beforeFrame();
 
@@ -54,6 +60,7 @@ class PlaySession {
     GameProcess& process_;
     PlayTarget target_;
     std::deque<PointerStep> steps_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace cg

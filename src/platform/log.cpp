@@ -57,7 +57,16 @@ void write(Level level, std::string_view message) {
     State& s = state();
     s.console->log(toSpd(level), "{}", message);
     if (s.file.is_open()) {
-        s.file << localTime("%Y_%m_%d_%H_%M_%S") << ":  " << message << "\r\n";
+        // Every line of the file ends with CR LF, those inside a message too.
+        s.file << localTime("%Y_%m_%d_%H_%M_%S") << ":  ";
+        for (std::size_t from = 0;;) {
+            std::size_t nl = message.find('\n', from);
+            std::string_view line = message.substr(from, nl == std::string_view::npos ? nl : nl - from);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            s.file << line << "\r\n";
+            if (nl == std::string_view::npos) break;
+            from = nl + 1;
+        }
         s.file.flush();
     }
     for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(message)});
@@ -68,11 +77,15 @@ void setConsoleLevel(Level level) {
 }
 
 std::filesystem::path enableLogFile(const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
     auto path = directory / ("Log_" + localTime("%Y_%m_%d_%H_%M") + ".txt");
     State& s = state();
     if (s.file.is_open()) s.file.close();
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
     s.file.open(path, std::ios::app | std::ios::binary);
+    // A game without its log file still plays; the console says why.
+    if (!s.file.is_open())
+        write(Level::Warning, "cannot open the log file " + path.string() + (ec ? ": " + ec.message() : ""));
     return path;
 }
 

@@ -4,12 +4,32 @@
 
 #include "platform/behaviour.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 
 namespace cg {
 namespace {
 // Game time accumulates frame by frame; a wait of exactly N frames' worth must not miss by one.
 constexpr double kTimeEpsilon = 1e-9;
+
+// "A/B/C": where a game object sits in its scene.
+std::string pathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+// Where a failing task ran, for its error line: "name (Class on A/B/C)".
+std::string originOf(const TaskState& state) {
+    std::string origin = state.name.empty() ? "task" : state.name;
+    if (const Behaviour* owner = state.owner.get()) {
+        origin += " (";
+        origin += owner->className();
+        if (owner->hasGameObject()) origin += " on " + pathOf(owner->gameObject());
+        origin += ")";
+    }
+    return origin;
+}
 }  // namespace
 
 Scheduler& Scheduler::current() {
@@ -46,12 +66,13 @@ void Scheduler::finish(const std::shared_ptr<TaskState>& state) {
     state->done = true;
     Task::Handle root = std::exchange(state->root, {});
     if (root.done() && root.promise().exception) {
+        state->failed = true;
         try {
             std::rethrow_exception(root.promise().exception);
         } catch (const std::exception& e) {
-            log::error("{}{}{}", state->name, state->name.empty() ? "" : ": ", e.what());
+            log::error("{}: {}", originOf(*state), e.what());
         } catch (...) {
-            log::error("{}{}unknown exception", state->name, state->name.empty() ? "" : ": ");
+            log::error("{}: unknown exception", originOf(*state));
         }
     }
     detachFromOwner(*state);

@@ -9,6 +9,7 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/handbook.h"
 #include "battle/piece_catalogue.h"
+#include "core/common_constants.h"
 #include "core/core_classes.h"
 #include "core/resource_loader.h"
 #include "events/coroutine_notifier.h"
@@ -24,6 +25,7 @@ BattleSceneTest::BattleSceneTest() {
     ResourceLoader::initialize(classes, {fixtureDir("battle")});
     GameController::setFillTime(0.05f);
     makeObject("GameController").addBehaviour<GameController>();
+    CommonConstants::createFromContent();
 }
 
 BattleSceneTest::~BattleSceneTest() {

@@ -2,6 +2,8 @@
 // the conveyor row with its enemies and its boss, winning and failing; the creation lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -30,7 +33,10 @@ class TurnsTest : public BattleSceneTest {
         RunState::current().start();
         StageStanding::reset();
     }
-    ~TurnsTest() override { TurnHooks::reset(); }
+    ~TurnsTest() override {
+        TurnHooks::reset();
+        StageStanding::reset();
+    }
 
     // Starts Stage_Turns and logs the turn's steps by name.
     void startLogged() {
@@ -82,6 +88,34 @@ TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
     EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
 }
 
+// From the moment a turn change starts until it ends the player may not act, and the next-turn
+// button, a player's press, waits for the player to be free.
+TEST_F(TurnsTest, TheTurnChangeHoldsThePlayerBackForItsWholeRun) {
+    startLogged();
+    sc().gameStart();
+    settle();
+    GameController& gc = *GameController::GC();
+    std::vector<std::vector<std::string>> heldAtSteps;
+    for (EventEnums key : {EventEnums::TurnEndEvent, EventEnums::TurnBeginEvent, EventEnums::OnEnterBattleField})
+        record(key, [&](EventData&) { heldAtSteps.push_back(gc.PlayerControlResistors()); });
+    sc().letNextTurn();
+    EXPECT_EQ(gc.PlayerControlResistors(), std::vector<std::string>{"nextTurn"});
+    settle();
+    EXPECT_TRUE(gc.IsAllowPlayerControl());
+    ASSERT_FALSE(heldAtSteps.empty());
+    for (const auto& held : heldAtSteps)
+        EXPECT_NE(std::find(held.begin(), held.end(), "nextTurn"), held.end());
+
+    gc.resistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 1) << "the button waits while the player may not act";
+    gc.cancelResistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 2);
+}
+
 TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWon) {
     startLogged();
     sc().gameStart();
@@ -96,7 +130,7 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
     for (NotFloor* p : sc().getNotFloorRow(2))
         if (p && p->PrefabName() == "Slime") {
             ++slimes;
-            EXPECT_EQ(p->Power(), 2);  // 1.21 x 2 = 2.42
+            EXPECT_EQ(p->Power(), 2);  // 1.1 x 2 = 2.2
         }
     EXPECT_EQ(slimes, 2);
     EXPECT_FALSE(sc().isBossAppear);
@@ -120,7 +154,7 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
         if (p->PrefabName() == "Ghost") {
             ++ghosts;
             EXPECT_EQ(p->RecoverPower(), 16);  // stage order 1: max(4 + 12, 1)
-            EXPECT_EQ(p->Power(), 19);         // 1.21 x 16 = 19.36
+            EXPECT_EQ(p->Power(), 18);         // 1.1 x 16 = 17.6: no test-build boost
         } else {
             EXPECT_EQ(p->PrefabName(), "Rock");
         }
@@ -130,6 +164,40 @@ TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWo
     nextTurn();
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
 }
+
+// The new row's power factor takes the per-stage rise and the test-build boost from the common
+// constants in force; outside a test build the boost is 0 whatever is authored.
+struct RiseCase {
+    bool isTest;
+    int stage;
+    int slimePower;
+};
+class NewRowRiseTest : public TurnsTest, public testing::WithParamInterface<RiseCase> {};
+
+TEST_P(NewRowRiseTest, TheStageRiseAndTheTestBoostOfTheCommonConstantsRaiseTheNewRow) {
+    CommonConstants& constants = *CommonConstants::Single();
+    constants.isTest = GetParam().isTest;
+    constants.enemyPowerRisePercentIfTest = 1;
+    constants.enemyPowerRisePercentEveryStage = 0.5f;
+    StageStanding::stage = GetParam().stage;
+    startLogged();
+    sc().gameStart();
+    settle();
+    nextTurn();
+    int slimes = 0;
+    for (NotFloor* p : sc().getNotFloorRow(2))
+        if (p && p->PrefabName() == "Slime") {
+            ++slimes;
+            EXPECT_EQ(p->Power(), GetParam().slimePower);
+        }
+    EXPECT_GT(slimes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewRowRiseTest,
+                         testing::Values(RiseCase{false, 1, 2},  // 1.1 x 2 = 2.2
+                                         RiseCase{true, 1, 4},   // 1.1 x 2 (boost 1) x 2 = 4.4
+                                         RiseCase{false, 3, 4},  // 1.1 x 2 (0.5 a stage, order 3) x 2
+                                         RiseCase{true, 3, 9})); // 1.1 x 2 x 2 x 2 = 8.8
 
 TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
     startLogged();
@@ -147,6 +215,93 @@ TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
     EXPECT_EQ(steps[0], "TurnEndEvent");
     EXPECT_EQ(steps[1], "health");
     EXPECT_FALSE(sc().isNextTurnCoroExisting);
+}
+
+TEST_F(TurnsTest, TheStartOverlapIsATouchWithoutAnAfterTouch) {
+    startBattle("Stage_Turns");
+    NotFloor& onCell = place("Knight", 0, 1);
+    NotFloor& arriving = card("Knight", 0);
+    record(EventEnums::TouchEvent);
+    record(EventEnums::AfterTouchEvent);
+    events.clear();
+    sc().startTask(sc().notFloorOverlap(&arriving, &onCell, {0, 1}), "notFloorOverlap");
+    settle();
+    EXPECT_EQ(events, std::vector<EventEnums>{EventEnums::TouchEvent});
+}
+
+TEST_F(TurnsTest, EveryEnemyOnTheBottomRowStrikesFromTheFirstColumnToTheLast) {
+    startBattle("Stage_Turns");
+    sc().boss = {};  // no boss, no win: the turn changes only strike
+    PlayerHealthsPanel* panel = &makeObject("PlayerHealths").addBehaviour<PlayerHealthsPanel>();
+    frames(1);
+    panel->setHealthValue(10);
+    // The bottom row, column by column: E an enemy, K a player piece, . a neutral rock.
+    struct Case {
+        const char* bottom;
+        int strikes;
+    };
+    for (Case c : {Case{"E.E", 2}, Case{"..E", 1}, Case{"E..", 1}, Case{"KEK", 1}}) {
+        for (int x = 0; x < 3; ++x)
+            if (NotFloor* p = sc().getNotFloor(x, 0)) p->destroyGameObject();
+        settle();
+        for (int x = 0; x < 3; ++x) {
+            const char kind = c.bottom[x];
+            place(kind == 'E' ? "Slime" : kind == 'K' ? "Knight" : "Rock", x, 0);
+        }
+        const int before = panel->HealthValue();
+        nextTurn();
+        EXPECT_EQ(before - panel->HealthValue(), c.strikes) << c.bottom;
+    }
+}
+
+TEST_F(TurnsTest, ThePiecesOfTheIntervalEnterTheTopRowOnceAtTheFirstTurnChangeAfterAWave) {
+    startBattle("Stage_Turns");
+    // Two one-turn waves three turn changes apart; the interval's pieces, with an empty entry.
+    sc().waves.push_back(cloneAsset(*sc().waves.front()));
+    sc().mustNotFloorInInterval = {ResourceLoader::getPrefabNoWarning("Mage"), PrefabRef<NotFloor>{},
+                                   ResourceLoader::getPrefabNoWarning("Squire")};
+    sc().gameStart();
+    settle();
+    // Change 1 starts wave 1 and change 2 runs it; change 3 finds it over with the interval count
+    // at 1, so that change's new row brings the pieces; change 5 starts wave 2.
+    std::vector<int> interval;
+    for (int change = 1; change <= 5; ++change) {
+        nextTurn();
+        interval.push_back(countOf("Mage") + countOf("Squire"));
+        if (change == 3) {
+            EXPECT_EQ(sc().getNotFloor(0, 2)->PrefabName(), "Mage");
+            EXPECT_EQ(sc().getNotFloor(1, 2)->PrefabName(), "Squire");
+        }
+    }
+    EXPECT_EQ(interval, (std::vector<int>{0, 0, 2, 2, 2}));
+    EXPECT_EQ(sc().currentWaveOrder, 2);
+    EXPECT_FALSE(logs.contains(log::Level::Warning, "NextReadyNFEEIns"));  // the empty entry was skipped
+}
+
+TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondChapter) {
+    startBattle("Stage_Turns");
+    sc().gameStart();
+    settle();
+    // The only wave is over: every new row brings the boss while it has not appeared, and the
+    // battle is not won before it has.
+    sc().currentWaveOrder = 1;
+    sc().CurrentEnemyWave()->startTurn = -10;
+    // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
+    struct Case {
+        int stage, chapter, recoverPower;
+    };
+    for (Case c : {Case{1, 0, 13}, Case{1, 1, 16}, Case{2, 2, 25}, Case{1, 3, 49}}) {
+        StageStanding::stage = c.stage;
+        StageStanding::chapter = c.chapter;
+        sc().isBossAppear = false;
+        nextTurn();
+        ASSERT_TRUE(sc().isBossAppear);
+        NotFloor* boss = nullptr;
+        for (NotFloor* p : sc().getNotFloorRow(2))
+            if (p && p->PrefabName() == "Ghost") boss = p;
+        ASSERT_NE(boss, nullptr) << c.stage << "," << c.chapter;
+        EXPECT_EQ(boss->RecoverPower(), c.recoverPower) << c.stage << "," << c.chapter;
+    }
 }
 
 TEST_F(TurnsTest, AStageWithoutWavesWinsAtTheFirstTurnEndAndAWinIsFinal) {
@@ -189,6 +344,12 @@ TEST_F(TurnsTest, TheEnemyBudgetGrowsFromTheSecondWaveRoundingHalvesToEven) {
     EXPECT_EQ(budgets, (std::vector<int>{10, 12, 15}));
     EXPECT_EQ(roundHalfEven(2.5f), 2);
     EXPECT_EQ(roundHalfEven(3.5f), 4);
+    // A budget at int's end stays there.
+    sc().enemyMaxTotalWorthEveryTurn = std::numeric_limits<int>::max();
+    sc().addCurrentWaveOrder1AndNotify();
+    EXPECT_EQ(sc().enemyMaxTotalWorthEveryTurn, std::numeric_limits<int>::max());
+    EXPECT_EQ(roundHalfEven(-3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(roundHalfEven(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {

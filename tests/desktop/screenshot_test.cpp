@@ -85,6 +85,11 @@ TEST(ScreenshotTest, TheBattleFillsThePortraitLayoutAndLetterboxesOtherWindows) 
         ProgramRun run = runDesktop(args);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("3 frames"), std::string::npos) << run.output;
+        // The game keeps its log file in the data root.
+        bool logged = false;
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            logged |= e.path().filename().string().starts_with("Log_");
+        EXPECT_TRUE(logged);
         Picture picture = load(file);
         ASSERT_TRUE(picture) << IMG_GetError();
         const SDL_Surface& s = *picture;

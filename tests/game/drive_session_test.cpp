@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/temp_dir.h"
+#include "support/test_files.h"
 
 namespace cg::test {
 namespace {
@@ -14,7 +15,7 @@ using nlohmann::json;
 TEST(DriveSessionTest, RefusesJunkAndGoesOn) {
     TempDir data;
     TempDir content;
-    std::filesystem::create_directories(content / "Prefabs");
+    writeFile(content / "Prefabs/CommonConstants.json", R"({"components": [{"class": "CommonConstants"}]})");
     GameOptions options;
     options.contentDirectories = {content.path()};
     options.dataDirectory = data.path();

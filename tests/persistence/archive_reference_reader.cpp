@@ -40,6 +40,8 @@ std::string discernValueJson(const std::string& json) {
     std::size_t j = json.find_first_of(",}]");
     if (j == std::string::npos) throw GameError(std::string(msg::kNoTerminator) + json);
     if (j == 0) missing(msg::kValue, json);
+    if (json.substr(0, j).find_first_of(" \t\n\r\v\f") != std::string::npos)
+        throw GameError(std::string(msg::kWhiteSpace) + json);
     return json.substr(0, j);
 }
 

@@ -38,6 +38,7 @@ TEST(SaveFileTool, RefusalsExitWithOneAndLeaveTheOutputAlone) {
     };
     for (const Case& c : std::vector<Case>{{"{}\n\n", "必须以}结尾"},
                                            {"{\"a\":[1,]}", "没有值 ,json=  ]"},
+                                           {"{\"a\": \"b\"}", "不能有空白字符"},
                                            {"{\"a\":\"\xFF\"}", "not valid UTF-8"}}) {
         files::writeAtomic(dir / "in.txt", c.text);
         std::ostringstream err;

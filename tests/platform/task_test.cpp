@@ -145,7 +145,8 @@ TEST_F(TaskTest, AnEscapingExceptionIsLoggedAndEndsOnlyThatTask) {
     frames(2);
     EXPECT_TRUE(bad.done());
     EXPECT_TRUE(good.done());
-    EXPECT_TRUE(logs.contains(log::Level::Error, "循环次数太多"));
+    // The line names the task and where it ran.
+    EXPECT_TRUE(logs.contains(log::Level::Error, "bad (Host on Host): 循环次数太多"));
     EXPECT_EQ(trace.back(), "good end");
 }
 

@@ -12,8 +12,10 @@
 #include "battle/strategies/get_game_item_strategy.h"
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "platform/content_template.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,22 +23,6 @@
 namespace cg {
 
 namespace {
-
-// Holds a player-control resistor while it lives (released also when the task dies).
-class ResistorGuard {
-  public:
-    explicit ResistorGuard(std::string name) : name_(std::move(name)) {
-        if (GameController* gc = GameController::GC()) gc->resistPlayerControl(name_);
-    }
-    ~ResistorGuard() {
-        if (GameController* gc = GameController::GC()) gc->cancelResistPlayerControl(name_);
-    }
-    ResistorGuard(const ResistorGuard&) = delete;
-    ResistorGuard& operator=(const ResistorGuard&) = delete;
-
-  private:
-    std::string name_;
-};
 
 void announceEnter(NotFloor& piece) {
     auto record = std::make_shared<EnterBattleFieldEvent>();
@@ -121,7 +107,7 @@ Task NotFloorsController::FillCoroutine(bool isCreateNewNotFloor, float fillTime
 }
 
 Task NotFloorsController::AllFill(bool isCreateNewNotFloor, float fillTime, std::string trace) {
-    ResistorGuard guard("AllFill");
+    PlayerControlHold hold("AllFill");
     while (Fill(isCreateNewNotFloor, fillTime, trace)) co_await waitSeconds(fillTime);
 }
 
@@ -194,12 +180,13 @@ Task NotFloorsController::CleanBottomRowAndFillTopRow(std::string trace) {
     }
 
     // 5. The power factor of the new row.
+    const CommonConstants& constants = CommonConstants::InForce();
     const float r = (1 + sc->enemyPowerRisePercent +
                      sc->enemyPowerRisePercentEveryWave * static_cast<float>(sc->currentWaveOrder - 1)) *
-                    (StageStanding::enemyPowerRisePercentEveryStage *
+                    (constants.EnemyPowerRisePercentEveryStage() *
                          static_cast<float>(StageStanding::StageOrderInAllStage() - 1) +
                      1) *
-                    (StageStanding::enemyPowerRisePercentIfTest + 1);
+                    (constants.EnemyPowerRisePercentIfTest() + 1);
 
     // 6. Create the row in the waiting cells and let it slide into the top row.
     std::vector<Weak<NotFloor>> created;

@@ -6,8 +6,10 @@
 #include "battle/scene_controller.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
 #include "battle/waves/stage_standing.h"
+#include "core/common_constants.h"
 #include "platform/content_template.h"
 #include "platform/log.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -17,16 +19,23 @@ CG_DEFINE_CLASS(EnemyWave2)
 
 void EnemyWave::describe(ClassBuilder<EnemyWave>& c) {
     c.field("preTurnCount", &EnemyWave::preTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("middleTurnCount", &EnemyWave::middleTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("suffixTurnCount", &EnemyWave::suffixTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("startTurn", &EnemyWave::startTurn);
 }
 
 void EnemyWave1::describe(ClassBuilder<EnemyWave1>& c) {
     using W = EnemyWave1;
     c.field("allCreateCount", &W::allCreateCount)
+        .range(0, authored::kMaxAmount)
         .field("minCreateCount", &W::minCreateCount)
+        .range(0, authored::kMaxAmount)
         .field("maxCreateCount", &W::maxCreateCount)
+        .range(0, authored::kMaxAmount)
+        .check(minNotAboveMax("minCreateCount", &W::minCreateCount, "maxCreateCount", &W::maxCreateCount))
         .field("baseProbability", &W::baseProbability)
         .field("addProbabilityEveryTurn", &W::addProbabilityEveryTurn)
         .field("probabilityKeepPercent", &W::probabilityKeepPercent);
@@ -63,7 +72,7 @@ float EnemyWave2::CurrentMaxTotalEnemyWorth() {
     SceneController* sc = SceneController::SC();
     float maxPut = sc ? static_cast<float>(sc->MaxPutEnergy()) : 1.0f;
     return MaxTotalWorth() *
-           (StageStanding::enemyWorthRisePercentEveryStage *
+           (CommonConstants::InForce().EnemyWorthRisePercentEveryStage() *
                 static_cast<float>(StageStanding::StageOrderInAllStage()) +
             1) *
            maxPut;

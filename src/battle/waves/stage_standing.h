@@ -1,10 +1,10 @@
 #pragma once
-// Where the stage stands in a run and the authored rise constants the enemy formulas read. The
-// rogue run's controller sets chapter and stage for its maps; every other stage counts as
-// chapter 1, stage 1 (stage order 1).
+// Where the stage stands in a run. The rogue run's controller sets chapter and stage for its maps;
+// every other stage counts as chapter 1, stage 1 (stage order 1). The rise factors the enemy
+// formulas apply per stage are the common constants' (core/common_constants.h).
 #include <cmath>
 
-#include "core/common_constants_data.h"
+#include "core/utility/saturating.h"
 
 namespace cg {
 
@@ -13,23 +13,16 @@ struct StageStanding {
     static inline int stage = 1;
     static int StageOrderInAllStage() { return stage + 3 * chapter - 3; }
 
-    static inline float enemyWorthRisePercentEveryStage =
-        CommonConstantsData::defaultEnemyWorthRisePercentEveryStage;
-    static inline float enemyPowerRisePercentEveryStage = 0.1f;
-    static inline float enemyPowerRisePercentIfTest = CommonConstantsData::defaultEnemyPowerRisePercentIfTest;
-
     static void reset() {
         chapter = 1;
         stage = 1;
-        enemyWorthRisePercentEveryStage = CommonConstantsData::defaultEnemyWorthRisePercentEveryStage;
-        enemyPowerRisePercentEveryStage = 0.1f;
-        enemyPowerRisePercentIfTest = CommonConstantsData::defaultEnemyPowerRisePercentIfTest;
     }
 };
 
-// Single-precision value rounded to the nearest integer, halves to the even neighbour.
+// Single-precision value rounded to the nearest integer, halves to the even neighbour; beyond
+// int's range, its nearest end.
 inline int roundHalfEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return saturatingInt(std::nearbyint(static_cast<double>(value)));
 }
 
 }  // namespace cg

@@ -22,6 +22,8 @@ inline constexpr std::string_view kTooDeep = "嵌套超过";
 inline constexpr std::string_view kTooDeepEnd = "层";
 // + the rest of the text: a value text holds more than one value
 inline constexpr std::string_view kExtraText = "多余的字符 ,json=  ";
+// + the rest of the text: white space outside a quoted text (the format has none)
+inline constexpr std::string_view kWhiteSpace = "不能有空白字符 ,json=  ";
 
 inline constexpr std::string_view kNull = "为什么这里有null?";
 inline constexpr std::string_view kEnum = "不支持枚举";

@@ -6,7 +6,8 @@
 // each record and sequence, which sizes its storage before it is read.
 //
 // The text must follow the grammar exactly: a missing quote, ':' or ',', an empty value, a
-// repeated key or trailing characters are errors, never a silently different record.
+// repeated key, trailing characters or white space outside a quoted text are errors, never a
+// silently different record.
 //
 // Texts the game writes hold no bracket inside a key, a quoted text or a bare scalar. For them
 // every bracket is a record's or sequence's own, the counted match is the grammatical one, and
@@ -34,6 +35,17 @@ namespace msg = archive_messages;
 constexpr int kMaxDepth = 512;
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::uint32_t kUnmatched = std::numeric_limits<std::uint32_t>::max();
+
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A bare scalar (or what stands where a value should) holding white space: `{"a": "b"}` would
+// otherwise give the text ` "b"`.
+void refuseWhiteSpace(std::string_view scalar, std::string_view rest) {
+    if (std::any_of(scalar.begin(), scalar.end(), isWhiteSpace))
+        throw GameError(std::string(archive_messages::kWhiteSpace) + std::string(rest));
+}
 
 [[noreturn]] void missing(std::string_view what, std::string_view rest) {
     std::string message(msg::kMissing);
@@ -119,6 +131,7 @@ class TextReader {
                 while (j < end && t_[j] != ',' && t_[j] != '}' && t_[j] != ']') ++j;
                 if (j == end) throw GameError(std::string(msg::kNoTerminator) + std::string(rest(pos, end)));
                 if (j == pos) missing(msg::kValue, rest(pos, end));
+                refuseWhiteSpace(t_.substr(pos, j - pos), rest(pos, end));
                 return j;
             }
         }
@@ -346,7 +359,7 @@ class GrammarReader {
                 for (; j < n_; ++j) {
                     char c = t_[j];
                     if (c == ',' || c == '}' || c == ']') break;
-                    if (c == '{' || c == '[') return kFailed;
+                    if (c == '{' || c == '[' || isWhiteSpace(c)) return kFailed;
                 }
                 if (j == v || j == n_) return kFailed;
                 out = ArchiveValue(std::string_view(t_ + v, j - v));
@@ -399,6 +412,7 @@ ArchiveValue Archive::valueJsonToObject(std::string_view json) {
             std::size_t j = json.find_first_of(",}]");
             if (j == 0) missing(msg::kValue, json);
             if (j != std::string_view::npos) extraText(json.substr(j));
+            refuseWhiteSpace(json, json);
             return ArchiveValue(json);
         }
     }

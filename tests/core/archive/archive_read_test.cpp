@@ -21,6 +21,7 @@ TEST(ArchiveRead, TextsReadAndWriteBackUnchanged) {
              R"({"a":{"b":{"c":[[],[[]],["x"]]}},"d":"e"})",
              R"({"名字":"卡牌","列表":["一","二"],"空":{}})",
              R"({"k,e:y":"keys may hold commas and colons"})",
+             R"({"a b":"quoted texts may hold spaces"})",
          }) {
         EXPECT_EQ(Archive::jsonToArchive(text).toJson(), text);
     }
@@ -76,6 +77,12 @@ TEST(ArchiveRead, MalformedTextsAreRefusedWithTheirMessage) {
         {R"({"a":[1,]})", "没有值 ,json=  ]"},
         {R"({"a":[,1]})", "没有值 ,json=  ,1]"},
         {R"({"a":"1","a":"2"})", "重复的key  key=a"},
+        // white space outside a quoted text
+        {R"({"a": "b"})", R"(不能有空白字符 ,json=   "b"})"},
+        {R"({"a":1 })", "不能有空白字符 ,json=  1 }"},
+        {R"({"a":[1, 2]})", "不能有空白字符 ,json=   2]"},
+        {"{\"a\":\n1}", "不能有空白字符 ,json=  \n1}"},
+        {"{\"a\":{\"b\":\t\"1\"}}", "不能有空白字符 ,json=  \t\"1\"}"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf([&] { Archive::jsonToArchive(c.text); }), c.message) << c.text;
@@ -127,6 +134,7 @@ TEST(ArchiveRead, ValueJsonToObjectReadsExactlyOneValue) {
     EXPECT_EQ(errorOf([] { Archive::valueJsonToObject("[1]x"); }), "多余的字符 ,json=  x");
     EXPECT_EQ(errorOf([] { Archive::valueJsonToObject("1,2"); }), "多余的字符 ,json=  ,2");
     EXPECT_EQ(errorOf([] { Archive::valueJsonToObject(""); }), "没有值 ,json=  ");
+    EXPECT_EQ(errorOf([] { Archive::valueJsonToObject(" 1"); }), "不能有空白字符 ,json=   1");
 }
 
 TEST(ArchiveRead, ReadsALargeTextInOnePass) {

@@ -47,8 +47,11 @@ TEST_F(CommonConstantsTest, TheFirstInstanceStaysInForceAcrossScenes) {
 }
 
 TEST_F(CommonConstantsTest, OutsideTestBuildsTheTestPowerRiseIsZeroFromTheFirstFrame) {
+    EXPECT_THROW(CommonConstants::InForce(), GameError);
     CommonConstants& release = create("Constants");
+    EXPECT_EQ(&CommonConstants::InForce(), &release);
     EXPECT_FLOAT_EQ(release.enemyPowerRisePercentIfTest, 0.1f);
+    EXPECT_FLOAT_EQ(release.EnemyPowerRisePercentIfTest(), 0.0f);  // also before the first frame
     frames(1);
     EXPECT_FLOAT_EQ(release.enemyPowerRisePercentIfTest, 0.0f);
     EXPECT_FLOAT_EQ(release.enemyWorthRisePercentEveryStage, 0.1f);
@@ -58,7 +61,7 @@ TEST_F(CommonConstantsTest, OutsideTestBuildsTheTestPowerRiseIsZeroFromTheFirstF
     CommonConstants& test = create("TestConstants");
     frames(1);
     EXPECT_TRUE(test.IsTest());
-    EXPECT_FLOAT_EQ(test.enemyPowerRisePercentIfTest, 0.1f);
+    EXPECT_FLOAT_EQ(test.EnemyPowerRisePercentIfTest(), 0.1f);
     EXPECT_THROW(test.NoEnemyIconIns(), GameError);  // no icon set
 }
 
