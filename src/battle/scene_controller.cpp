@@ -145,7 +145,11 @@ void SceneController::start() {
     setMoveEnergy(moveEnergy);
     setPutEnergy(putEnergy);
     setPutEnergy(putEnergy);
-    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showAllWaveCount(WaveCount());
+    if (MainSceneUI* ui = MainSceneUI::Single()) {
+        ui->showAllWaveCount(WaveCount());
+        // The map's own name; a mode that names its stages otherwise writes over it.
+        if (!nameInGame.empty()) ui->showStageTitle(nameInGame);
+    }
 
     // Each battle works on its own copies of the authored waves.
     std::vector<std::shared_ptr<Asset>> copies;

@@ -12,6 +12,8 @@ namespace cg {
 namespace {
 constexpr std::size_t kKeptHints = 20;
 
+constexpr const char* kHelp = "方向键 光标 回车 放置/按下 m 移动 n 下一回合 g 结束回合 Esc 暂停 q 退出";
+
 int handSize() {
     CardsPanel* hand = CardsPanel::Single();
     return hand ? static_cast<int>(hand->CardGrids().size()) : 0;
@@ -161,16 +163,28 @@ void TuiController::confirm() {
 
 bool TuiController::takeHints() {
     std::vector<std::string> fresh = PlayerHinter::takeShownHints();
-    if (fresh.empty()) return false;
-    for (std::string& h : fresh) hints_.push_back(std::move(h));
+    double now = session_.engine().time();
+    std::erase_if(hints_, [now](const Hint& h) { return now - h.shownAt > kHintSeconds; });
+    for (std::string& h : fresh) hints_.push_back({std::move(h), now});
     if (hints_.size() > kKeptHints)
         hints_.erase(hints_.begin(),
                      hints_.begin() + static_cast<std::ptrdiff_t>(hints_.size() - kKeptHints));
-    return true;
+    return !fresh.empty();
 }
 
-TuiPicture TuiController::draw(bool colours) const {
-    return drawBattle(marks_, hints_, colours);
+std::vector<std::string> TuiController::hints() const {
+    std::vector<std::string> out;
+    double now = session_.engine().time();
+    for (const Hint& h : hints_)
+        if (now - h.shownAt <= kHintSeconds) out.push_back(h.text);
+    return out;
+}
+
+TuiPicture TuiController::draw(int columns, int lines) const {
+    TuiExtras extras;
+    extras.hints = hints();
+    extras.help = kHelp;
+    return drawBattle(marks_, extras, columns, lines);
 }
 
 }  // namespace cg

@@ -30,9 +30,13 @@ class TuiController {
     bool handleKey(TuiKey key, char letter = 0);
     // Collects the hints given since the last call; true when there were any.
     bool takeHints();
-    TuiPicture draw(bool colours) const;
+    // The picture for a terminal of that size.
+    TuiPicture draw(int columns, int lines) const;
     const TuiMarks& marks() const { return marks_; }
-    const std::vector<std::string>& hints() const { return hints_; }
+    // The hints still shown: those given in the last kHintSeconds of game time, oldest first.
+    std::vector<std::string> hints() const;
+
+    static constexpr double kHintSeconds = 4;
 
   private:
     // Keys while a modal panel shows: the arrows choose among its buttons, Enter presses the
@@ -42,8 +46,12 @@ class TuiController {
     void confirm();
 
     PlaySession& session_;
+    struct Hint {
+        std::string text;
+        double shownAt;
+    };
     TuiMarks marks_;
-    std::vector<std::string> hints_;
+    std::vector<Hint> hints_;
 };
 
 }  // namespace cg

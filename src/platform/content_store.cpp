@@ -192,7 +192,11 @@ class ContentStore::Loader::Reader final : public ContentReader {
 void ContentStore::Loader::index(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        problem(dir.generic_string(), "content directory not found");
+        // The absolute path: a relative one says nothing when the program runs elsewhere.
+        fs::path tried = fs::absolute(dir, ec);
+        problem((ec ? dir : tried).generic_string(),
+                "content directory not found; give the game's content with --content DIR "
+                "(the content/ folder of the game)");
         return;
     }
     std::vector<fs::path> found;
@@ -319,6 +323,13 @@ void ContentStore::Loader::buildTemplate(Entry& e) {
             e.templ->setPrototype(std::move(root));
             readNode(doc, top, "", r, 0);
             r.resolve(top);
+            for (const ClassRegistry::TemplateFinisher& finish : store_.classes_.templateFinishers()) {
+                try {
+                    finish(*e.templ, top);
+                } catch (const std::exception& ex) {
+                    r.problem(ex.what());
+                }
+            }
         }
     }
     e.state = Entry::State::Built;

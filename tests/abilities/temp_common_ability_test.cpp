@@ -242,8 +242,17 @@ TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthorin
     EXPECT_TRUE(log.contains(log::Level::Error, "noSuchField"));
     GridObjectList goals;
     EXPECT_THROW(a.beforeEffect(nullptr, goals), GameError);
+
+    // Each notification logs it by ability, owner and event, and the later listeners still react.
+    NotFloor& slime = place("Slime", 2, 2);
+    grant<ProbeAbility>(slime, "Probe").label = "after";  // an enemy's: after the knight's
+    settle();
+    ProbeAbility::calls.clear();
     bureau();
     EXPECT_EQ(runCount(), 0u);
+    EXPECT_EQ(ProbeAbility::calls, Names{"after"});
+    EXPECT_TRUE(log.contains(log::Level::Error,
+                             "the OnBureauStart listener TCA_BadField of " + name(knight) + ": "));
 }
 
 TEST_F(TempCommonAbilityTest, ACalculateKeyChangesTheCostAtOnceThroughTheSynchronousForm) {

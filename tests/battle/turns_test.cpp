@@ -2,6 +2,7 @@
 // the conveyor row with its enemies and its boss, winning and failing; the creation lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -85,6 +86,34 @@ TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
     EXPECT_EQ(steps,
               (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "OnEnterBattleField", "snapshot"}));
     EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
+}
+
+// From the moment a turn change starts until it ends the player may not act, and the next-turn
+// button, a player's press, waits for the player to be free.
+TEST_F(TurnsTest, TheTurnChangeHoldsThePlayerBackForItsWholeRun) {
+    startLogged();
+    sc().gameStart();
+    settle();
+    GameController& gc = *GameController::GC();
+    std::vector<std::vector<std::string>> heldAtSteps;
+    for (EventEnums key : {EventEnums::TurnEndEvent, EventEnums::TurnBeginEvent, EventEnums::OnEnterBattleField})
+        record(key, [&](EventData&) { heldAtSteps.push_back(gc.PlayerControlResistors()); });
+    sc().letNextTurn();
+    EXPECT_EQ(gc.PlayerControlResistors(), std::vector<std::string>{"nextTurn"});
+    settle();
+    EXPECT_TRUE(gc.IsAllowPlayerControl());
+    ASSERT_FALSE(heldAtSteps.empty());
+    for (const auto& held : heldAtSteps)
+        EXPECT_NE(std::find(held.begin(), held.end(), "nextTurn"), held.end());
+
+    gc.resistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 1) << "the button waits while the player may not act";
+    gc.cancelResistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 2);
 }
 
 TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWon) {
@@ -251,9 +280,12 @@ TEST_F(TurnsTest, ThePiecesOfTheIntervalEnterTheTopRowOnceAtTheFirstTurnChangeAf
 
 TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondChapter) {
     startBattle("Stage_Turns");
-    sc().waves.clear();  // no wave: the boss comes with the next new row
     sc().gameStart();
     settle();
+    // The only wave is over: every new row brings the boss while it has not appeared, and the
+    // battle is not won before it has.
+    sc().currentWaveOrder = 1;
+    sc().CurrentEnemyWave()->startTurn = -10;
     // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
     struct Case {
         int stage, chapter, recoverPower;

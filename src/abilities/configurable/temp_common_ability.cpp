@@ -98,7 +98,8 @@ bool TempCommonAbility::isCalculateKey(EventEnums key) {
 void TempCommonAbility::awake() {
     Ability::awake();
     if (isCalculateKey(eventEnum))
-        listenCalculater(eventEnum, Calculater::bind<&TempCommonAbility::calculate>(*this));
+        listenCalculater(eventEnum, Calculater::bind<&TempCommonAbility::calculate>(*this).withScope(
+                                        &TempCommonAbility::calculaterScope));
     else
         listen(eventEnum, invokeListener());
     currentCountDown = countDown;
@@ -226,6 +227,16 @@ Task TempCommonAbility::effect(GridObjectList goals, Weak<EventData> eventData) 
         }
     }
     self->afterEffect();
+}
+
+CalculaterScope TempCommonAbility::calculaterScope(const Behaviour& self) {
+    const auto& ability = static_cast<const TempCommonAbility&>(self);
+    // The first condition is asked before anything else happens; when it fails, nothing does.
+    if (ability.isConditionSetNot || ability.conditions.empty() || !ability.conditions.front()) return {};
+    std::optional<EventSubject> subject = ability.conditions.front()->ownerSubject();
+    if (!subject) return {};
+    Entity* owner = ability.BelongTo();
+    return {subject, owner ? owner->instanceId() : 0};
 }
 
 void TempCommonAbility::calculate(EventData& data) {

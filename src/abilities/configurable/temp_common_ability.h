@@ -96,6 +96,9 @@ class TempCommonAbility : public Ability {
     virtual Task effect(GridObjectList goals, Weak<EventData> eventData);
     // The synchronous form for calculate keys.
     void calculate(EventData& data);
+    // Whom calculate answers for: with a first condition that holds only for one subject of the
+    // record being the owner (and not inverted), that subject and owner.
+    static CalculaterScope calculaterScope(const Behaviour& self);
 
     // The steps before acting, in order; true when the ability acts (goals then holds the goals).
     bool beforeEffect(EventData* data, GridObjectList& goals);
