@@ -81,6 +81,8 @@ SimSummary playSimJobs(GameProcess& process, const SimOptions& options, int jobs
                                std::to_string(job.first + job.count - 1) + " " + describeStatus(status));
     }
 
+    // A requested stop ends every process after its battle in play: fewer lines are no fault then.
+    const bool stopped = options.stopRequested && options.stopRequested();
     SimSummary summary;
     for (const Job& job : list) {
         std::ifstream in(job.lines);
@@ -92,7 +94,7 @@ SimSummary playSimJobs(GameProcess& process, const SimOptions& options, int jobs
             summary.add(battle);
             ++read;
         }
-        if (read != job.count && failures.empty())
+        if (read != job.count && failures.empty() && !stopped)
             failures.push_back("the process of battles " + std::to_string(job.first) + " to " +
                                std::to_string(job.first + job.count - 1) + " wrote " +
                                std::to_string(read) + " lines");

@@ -17,7 +17,9 @@ namespace cg::cli {
 
 // Plays options.runs battles over `jobs` processes (at least 2). `linesDir` takes the lines
 // files; child i's data directory is `dataRoot`/job-<i>. Returns the summary; a child that
-// failed is a GameError naming its battles, after the lines of the others were printed.
+// failed is a GameError naming its battles, after the lines of the others were printed. A stop
+// (options.stopRequested) ends each process after its battle in play; the summary then covers
+// the battles played.
 SimSummary playSimJobs(GameProcess& process, const SimOptions& options, int jobs,
                        const std::filesystem::path& linesDir, const std::filesystem::path& dataRoot,
                        std::ostream& out);

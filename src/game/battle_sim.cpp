@@ -212,7 +212,10 @@ std::string BattleSim::line(const SimBattle& battle) {
 }
 
 void BattleSim::playRange(int first, int count, std::ostream& out) {
-    for (int run = first; run < first + count; ++run) out << line(play(run)) << '\n';
+    for (int run = first; run < first + count; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
+        out << line(play(run)) << '\n';
+    }
     out << std::flush;
 }
 

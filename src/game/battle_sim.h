@@ -3,8 +3,8 @@
 // Each battle runs to its win, its fail or the turn limit; at every step the policy picks one of
 // the actions the rules allow (sim_actions.h). Battle r of a run with seed s uses the seed s + r
 // for the game's generators and the policy, so the same arguments give the same battles.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -80,7 +80,8 @@ class BattleSim {
     SimBattle play(int run);
     // Plays every battle, writing one JSON line per battle and the summary line to `out`.
     SimSummary playAll(std::ostream& out);
-    // Plays battles first .. first + count - 1, writing their lines (no summary).
+    // Plays battles first .. first + count - 1 (fewer when a stop is requested), writing their
+    // lines (no summary).
     void playRange(int first, int count, std::ostream& out);
     // A battle's line as playAll writes it.
     static std::string line(const SimBattle& battle);

@@ -56,6 +56,50 @@ int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
     return score;
 }
 
+// Which move-cost calculators may answer for a move, from their scopes (calculaters.h): the
+// same answer as SceneController::mayCalculatersAnswerMove, read once per listing instead of
+// once per piece and floor. Nothing but the calculators runs while the actions are listed, so
+// the scopes are read again only after a calculator was called (it may change who answers).
+class MoveCostAnswerers {
+  public:
+    explicit MoveCostAnswerers(SceneController& sc) : sc_(sc) {}
+
+    bool mayAnswer(const NotFloor& piece, const Floor& floor) {
+        refresh();
+        if (everyone_) return true;
+        if (std::find(movers_.begin(), movers_.end(), piece.instanceId()) != movers_.end()) return true;
+        const NotFloor* occupant = floor.CurrentNotFloor();
+        return occupant && std::find(occupants_.begin(), occupants_.end(), occupant->instanceId()) !=
+                               occupants_.end();
+    }
+
+  private:
+    void refresh() {
+        const Calculaters& calculaters = sc_.CalculatersMap();
+        if (read_ && seen_ == calculaters.answered()) return;
+        read_ = true;
+        seen_ = calculaters.answered();
+        everyone_ = false;
+        movers_.clear();
+        occupants_.clear();
+        for (const CalculaterScope& scope : calculaters.scopes(EventEnums::CalculateMoveEnergyCost)) {
+            if (scope.subject == EventSubject::MovingPiece)
+                movers_.push_back(scope.owner);
+            else if (scope.subject == EventSubject::MoveDestOccupant)
+                occupants_.push_back(scope.owner);
+            else
+                everyone_ = true;  // no subject, or one a move record does not have: asked
+        }
+    }
+
+    SceneController& sc_;
+    bool read_ = false;
+    std::uint64_t seen_ = 0;
+    bool everyone_ = false;
+    std::vector<std::uint64_t> movers_;
+    std::vector<std::uint64_t> occupants_;
+};
+
 }  // namespace
 
 nlohmann::json SimAction::request() const {
@@ -90,6 +134,7 @@ bool SimAction::sameRequest(const SimAction& other) const {
 
 std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
     std::vector<SimAction> out;
+    MoveCostAnswerers answerers(sc);
     if (CardsPanel* hand = CardsPanel::Single()) {
         std::vector<CardGrid*> grids = hand->CardGrids();
         for (int slot = 0; slot < static_cast<int>(grids.size()); ++slot) {
@@ -123,9 +168,10 @@ std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
                     if (!floor) continue;
                     // Without a calculator to answer (one may count down), a piece that may not
                     // move, or a move beyond the move energy, is refused: not asked.
-                    if (!fullChecks && !sc.mayCalculatersAnswerMove(*piece, *floor) &&
+                    if (!fullChecks &&
                         (!piece->isMoveable ||
-                         SceneController::baseMoveEnergyCost(*piece, pieceFloor, *floor) > sc.MoveEnergy()))
+                         SceneController::baseMoveEnergyCost(*piece, pieceFloor, *floor) > sc.MoveEnergy()) &&
+                        !answerers.mayAnswer(*piece, *floor))
                         continue;
                     MoveSuccessInfo info = sc.isNotFloorCanMoveOnFloor(*piece, *floor);
                     if (!info.IsSuccess()) continue;
