@@ -7,6 +7,8 @@
 //                      or a dragged card; on a slot: choose its card to drag onto a cell
 //   m                  choose the piece under the cursor to move, then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
+//   p                  the turn-end preview in the pane (also while a card or piece is chosen)
+//   i                  what the piece or card under the cursor is, in the pane
 //   Escape             cancel a choice, else the back key (the pause panel)
 //   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
@@ -52,6 +54,8 @@ class TuiController {
     };
     TuiMarks marks_;
     std::vector<Hint> hints_;
+    enum class Pane { Log, Preview, Inspect };
+    Pane pane_ = Pane::Log;
 };
 
 }  // namespace cg
