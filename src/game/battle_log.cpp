@@ -105,7 +105,7 @@ void BattleLog::onAttack(EventData& data) {
 void BattleLog::onDead(EventData& data) {
     auto* dead = dynamic_cast<DeadEvent*>(&data);
     if (!dead) return;
-    write(fmt::format("{} 被击败", nameOf(dead->WhoDead.get())));
+    write(fmt::format("{} 倒下", nameOf(dead->WhoDead.get())));
 }
 
 void BattleLog::onGridMove(EventData& data) {

@@ -1,7 +1,7 @@
 #pragma once
 // BattleLog: what happened in the battle, in plain Chinese, one line an event, written from the
 // battle's own announcements (its notifier), so every front end and the driver read the same
-// lines: the turn end's header, who attacked whom and for how much, who struck back, who died,
+// lines: the turn end's header, who attacked whom and for how much, who struck back, who fell,
 // who was moved where during the turn end, and what the enemies that reached the bottom cost.
 //
 // It lives on the battle scene (one object "BattleLog") and follows the battle root: it listens

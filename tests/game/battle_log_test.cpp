@@ -69,7 +69,7 @@ TEST(BattleLogTest, TheLogSaysWhatTheTurnEndsDid) {
     EXPECT_GE(countContaining(lines, "回合结束 ——"), 1);
     EXPECT_EQ(countContaining(lines, " 攻击 "), attacks);
     EXPECT_EQ(countContaining(lines, " 反击 "), strikesBack);
-    EXPECT_EQ(countContaining(lines, " 被击败"), deaths);
+    EXPECT_EQ(countContaining(lines, " 倒下"), deaths);
     EXPECT_EQ(countContaining(lines, "生命 -"), losses);
     for (const std::string& attack : expectedAttacks) EXPECT_EQ(countContaining(lines, attack) > 0, true) << attack;
 }

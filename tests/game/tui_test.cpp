@@ -168,5 +168,26 @@ TEST_F(TuiTest, ARefusedMoveShowsItsHintAndTheCursorStaysOnTheBoard) {
     EXPECT_FALSE(tui->handleKey(TuiKey::Other, 'q'));
 }
 
+TEST_F(TuiTest, ThePaneInspectsForetellsAndLogs) {
+    // i: what the knight is.
+    keys("li");
+    std::string p = picture(140, 40);
+    EXPECT_NE(p.find("骑士  [我方]"), std::string::npos) << p;
+    EXPECT_NE(p.find("力量 5"), std::string::npos) << p;
+    // p: the turn end foretold, with the note that the new row is drawn at random.
+    keys("p");
+    p = picture(140, 40);
+    EXPECT_NE(p.find("回合结束时:"), std::string::npos) << p;
+    EXPECT_NE(p.find("随机"), std::string::npos) << p;
+    // Back to the log, which tells the turn end once it came.
+    keys("pn");
+    p = picture(140, 40);
+    EXPECT_NE(p.find("战斗记录:"), std::string::npos) << p;
+    EXPECT_NE(p.find("第 1 回合结束"), std::string::npos) << p;
+    // With one put energy left, the cursor's card is the last put of the turn.
+    keys("h\nl");
+    EXPECT_NE(picture().find("最后一次放置"), std::string::npos) << picture();
+}
+
 }  // namespace
 }  // namespace cg::test
