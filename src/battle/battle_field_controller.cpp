@@ -115,6 +115,12 @@ void BattleFieldController::hintPlayer(const std::string& text) {
 }
 
 void BattleFieldController::letNextTurn() {
+    // The player's press: ignored while a put, a fill or a turn change runs (a turn change begun
+    // now would rearrange the board under it). The battle's own steps call the scene controller.
+    if (GameController* gc = GameController::GC(); gc && !gc->IsAllowPlayerControl()) {
+        log::info("不可操控");
+        return;
+    }
     if (SceneController* sc = SceneController::SC()) sc->letNextTurn();
 }
 

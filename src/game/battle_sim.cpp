@@ -68,6 +68,54 @@ nlohmann::ordered_json SimBattle::toJson() const {
     return out;
 }
 
+SimBattle SimBattle::fromJson(const json& line) {
+    try {
+        SimBattle battle;
+        battle.run = line.at("run").get<int>();
+        battle.seed = line.at("seed").get<std::uint64_t>();
+        const std::string result = line.at("result").get<std::string>();
+        if (result == "win")
+            battle.result = Result::Win;
+        else if (result == "fail")
+            battle.result = Result::Fail;
+        else if (result == "unfinished")
+            battle.result = Result::Unfinished;
+        else if (result == "error")
+            battle.result = Result::Error;
+        else
+            throw GameError("unknown result " + result);
+        battle.turns = line.at("turns").get<int>();
+        battle.actions = line.at("actions").get<int>();
+        if (!line.at("health").is_null()) battle.health = line.at("health").get<int>();
+        if (line.contains("error")) battle.error = line.at("error").get<std::string>();
+        if (line.contains("warnings")) battle.warnings = line.at("warnings").get<std::vector<std::string>>();
+        return battle;
+    } catch (const json::exception& e) {
+        throw GameError(std::string("not a battle line: ") + e.what());
+    }
+}
+
+void SimSummary::add(const SimBattle& battle) {
+    ++runs;
+    turns_ += battle.turns;
+    if (!battle.warnings.empty()) ++battlesWithWarnings;
+    switch (battle.result) {
+        case SimBattle::Result::Win:
+            ++wins;
+            break;
+        case SimBattle::Result::Fail:
+            ++fails;
+            break;
+        case SimBattle::Result::Unfinished:
+            ++unfinished;
+            break;
+        case SimBattle::Result::Error:
+            ++errors;
+            break;
+    }
+    avgTurns = static_cast<double>(turns_) / runs;
+}
+
 nlohmann::ordered_json SimSummary::toJson() const {
     return nlohmann::ordered_json{{"runs", runs},         {"wins", wins},
                                   {"fails", fails},       {"unfinished", unfinished},
@@ -159,33 +207,27 @@ SimBattle BattleSim::play(int run) {
     return battle;
 }
 
+std::string BattleSim::line(const SimBattle& battle) {
+    return battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void BattleSim::playRange(int first, int count, std::ostream& out) {
+    for (int run = first; run < first + count; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
+        out << line(play(run)) << '\n';
+    }
+    out << std::flush;
+}
+
 SimSummary BattleSim::playAll(std::ostream& out) {
     auto begin = std::chrono::steady_clock::now();
     SimSummary summary;
-    long long turns = 0;
     for (int run = 0; run < options_.runs; ++run) {
         if (options_.stopRequested && options_.stopRequested()) break;
         SimBattle battle = play(run);
-        out << battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        ++summary.runs;
-        turns += battle.turns;
-        if (!battle.warnings.empty()) ++summary.battlesWithWarnings;
-        switch (battle.result) {
-            case SimBattle::Result::Win:
-                ++summary.wins;
-                break;
-            case SimBattle::Result::Fail:
-                ++summary.fails;
-                break;
-            case SimBattle::Result::Unfinished:
-                ++summary.unfinished;
-                break;
-            case SimBattle::Result::Error:
-                ++summary.errors;
-                break;
-        }
+        out << line(battle) << '\n';
+        summary.add(battle);
     }
-    summary.avgTurns = summary.runs ? static_cast<double>(turns) / summary.runs : 0;
     summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     out << summary.toJson().dump() << '\n' << std::flush;
     return summary;

@@ -206,7 +206,12 @@ TEST_F(TempCommonAbilityTest, UseOfTheOwnerAndItsDestructionAfterTheAction) {
 TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
     NotFloor& knight = place("Knight", 0, 0);
     knight.setExtraValue(2);
-    TempCommonAbility& a = tca(knight, "TCA_EffectFields");
+    // Content cannot hold bad keys (the loader refuses them); one made at run time is skipped.
+    auto& a = grant<TempCommonAbility>(knight, "TCA_EffectFields");
+    const Weak<GetValueStrategy> strategy = a.effectionFieldValueStrategies[0].value;
+    for (const char* bad : {"1howMany", "x#howMany", "2#howMany", "-1#howMany"})
+        a.effectionFieldValueStrategies.emplace_back(bad, strategy);
+    settle();
     bureau();
     ASSERT_EQ(runCount(), 3u);
     // Effect 0 gets extra value * 2 + 1; the keys "1howMany", "x#howMany", "2#howMany" and
@@ -228,12 +233,26 @@ TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
 TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthoringError) {
     NotFloor& knight = place("Knight", 0, 0);
     log::LogCapture log;
-    TempCommonAbility& a = tca(knight, "TCA_BadField");  // the first frame logs it and goes on
+    // Content cannot name a missing field (the loader refuses it); one given at run time is an
+    // error that the first frame logs, and the ability goes on.
+    auto& a = grant<TempCommonAbility>(knight, "TCA_EffectFields");
+    a.effectionFieldValueStrategies.clear();
+    a.fieldValueStrategies[0] = {"noSuchField", a.fieldValueStrategies[0].value};
+    settle();
     EXPECT_TRUE(log.contains(log::Level::Error, "noSuchField"));
     GridObjectList goals;
     EXPECT_THROW(a.beforeEffect(nullptr, goals), GameError);
+
+    // Each notification logs it by ability, owner and event, and the later listeners still react.
+    NotFloor& slime = place("Slime", 2, 2);
+    grant<ProbeAbility>(slime, "Probe").label = "after";  // an enemy's: after the knight's
+    settle();
+    ProbeAbility::calls.clear();
     bureau();
     EXPECT_EQ(runCount(), 0u);
+    EXPECT_EQ(ProbeAbility::calls, Names{"after"});
+    EXPECT_TRUE(log.contains(log::Level::Error,
+                             "the OnBureauStart listener TCA_BadField of " + name(knight) + ": "));
 }
 
 TEST_F(TempCommonAbilityTest, ACalculateKeyChangesTheCostAtOnceThroughTheSynchronousForm) {

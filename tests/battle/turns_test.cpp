@@ -2,6 +2,8 @@
 // the conveyor row with its enemies and its boss, winning and failing; the creation lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +86,34 @@ TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
     EXPECT_EQ(steps,
               (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "OnEnterBattleField", "snapshot"}));
     EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
+}
+
+// From the moment a turn change starts until it ends the player may not act, and the next-turn
+// button, a player's press, waits for the player to be free.
+TEST_F(TurnsTest, TheTurnChangeHoldsThePlayerBackForItsWholeRun) {
+    startLogged();
+    sc().gameStart();
+    settle();
+    GameController& gc = *GameController::GC();
+    std::vector<std::vector<std::string>> heldAtSteps;
+    for (EventEnums key : {EventEnums::TurnEndEvent, EventEnums::TurnBeginEvent, EventEnums::OnEnterBattleField})
+        record(key, [&](EventData&) { heldAtSteps.push_back(gc.PlayerControlResistors()); });
+    sc().letNextTurn();
+    EXPECT_EQ(gc.PlayerControlResistors(), std::vector<std::string>{"nextTurn"});
+    settle();
+    EXPECT_TRUE(gc.IsAllowPlayerControl());
+    ASSERT_FALSE(heldAtSteps.empty());
+    for (const auto& held : heldAtSteps)
+        EXPECT_NE(std::find(held.begin(), held.end(), "nextTurn"), held.end());
+
+    gc.resistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 1) << "the button waits while the player may not act";
+    gc.cancelResistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 2);
 }
 
 TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWon) {
@@ -250,9 +280,12 @@ TEST_F(TurnsTest, ThePiecesOfTheIntervalEnterTheTopRowOnceAtTheFirstTurnChangeAf
 
 TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondChapter) {
     startBattle("Stage_Turns");
-    sc().waves.clear();  // no wave: the boss comes with the next new row
     sc().gameStart();
     settle();
+    // The only wave is over: every new row brings the boss while it has not appeared, and the
+    // battle is not won before it has.
+    sc().currentWaveOrder = 1;
+    sc().CurrentEnemyWave()->startTurn = -10;
     // The bosses walk down and strike; a lost battle would take no more turns.
     if (PlayerHealthsPanel* health = PlayerHealthsPanel::Single()) health->setHealthValue(100);
     // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
@@ -313,6 +346,12 @@ TEST_F(TurnsTest, TheEnemyBudgetGrowsFromTheSecondWaveRoundingHalvesToEven) {
     EXPECT_EQ(budgets, (std::vector<int>{10, 12, 15}));
     EXPECT_EQ(roundHalfEven(2.5f), 2);
     EXPECT_EQ(roundHalfEven(3.5f), 4);
+    // A budget at int's end stays there.
+    sc().enemyMaxTotalWorthEveryTurn = std::numeric_limits<int>::max();
+    sc().addCurrentWaveOrder1AndNotify();
+    EXPECT_EQ(sc().enemyMaxTotalWorthEveryTurn, std::numeric_limits<int>::max());
+    EXPECT_EQ(roundHalfEven(-3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(roundHalfEven(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {
