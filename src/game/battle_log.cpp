@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/battle_field_controller.h"
+#include "battle/display/main_scene_ui.h"
 #include "battle/display/player_healths_panel.h"
 #include "battle/events/attack_event.h"
 #include "battle/events/dead_event.h"
@@ -38,12 +39,20 @@ std::string BattleLog::nameOf(const NotFloor* piece) {
 }
 
 void BattleLog::write(std::string line) {
+    showLatest(line);
     lines_.push_back(std::move(line));
     if (lines_.size() > kKeptLines) {
         std::size_t drop = lines_.size() - kKeptLines;
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
         taken_ = taken_ > drop ? taken_ - drop : 0;
     }
+}
+
+void BattleLog::showLatest(const std::string& line) {
+    MainSceneUI* ui = MainSceneUI::Single();
+    if (!ui) return;
+    for (UiText* text : ui->gameObject().getBehavioursInChildren<UiText>(true))
+        if (text->gameObject().name() == kLatestLineObject) text->text = line;
 }
 
 void BattleLog::update() {
@@ -76,6 +85,7 @@ void BattleLog::follow(BattleFieldController* root) {
     root_ = root;
     lines_.clear();
     taken_ = 0;
+    showLatest("");
     inTurnEnd_ = false;
     if (!root) return;
     for (std::size_t i = 0; i < std::size(kKeys); ++i)

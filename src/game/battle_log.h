@@ -4,6 +4,9 @@
 // lines: the turn end's header, who attacked whom and for how much, who struck back, who fell,
 // who was moved where during the turn end, and what the enemies that reached the bottom cost.
 //
+// The latest line also shows on the battle display, in the text of the object named
+// "BattleLogText" under MainSceneUI when the display has one (the desktop game's header).
+//
 // It lives on the battle scene (one object "BattleLog") and follows the battle root: it listens
 // on the root's notifier after every ability (so it reports what the abilities made of an
 // event), and starts afresh with each new battle root.
@@ -26,6 +29,7 @@ class BattleLog : public Behaviour {
     // Listeners run after every ability's (abilities use small orders).
     static constexpr int kListenerOrder = 1000;
     static constexpr std::size_t kKeptLines = 500;
+    static constexpr const char* kLatestLineObject = "BattleLogText";
 
     // The log of the active scene, or nullptr.
     static BattleLog* Single();
@@ -45,6 +49,7 @@ class BattleLog : public Behaviour {
   private:
     void follow(BattleFieldController* root);
     void write(std::string line);
+    void showLatest(const std::string& line);
     void onTurnEnd(EventData& data);
     void onTurnBegin(EventData& data);
     void onAttack(EventData& data);

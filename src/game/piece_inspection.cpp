@@ -8,6 +8,18 @@
 namespace cg {
 
 namespace {
+// The text without its markup tags (<b>, <color=...>): a plain line for a terminal.
+std::string withoutTags(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
 const char* campName(Camps camp) {
     switch (camp) {
         case Camps::Player:
@@ -30,9 +42,9 @@ std::vector<std::string> inspectPiece(const NotFloor& piece) {
     if (piece.isSleep) states += " 沉睡";
     if (piece.isFreeze) states += " 冻结";
     if (!states.empty()) out.push_back("状态:" + states);
-    if (std::string text = piece.RealIntroduction(); !text.empty()) out.push_back(text);
+    if (std::string text = withoutTags(piece.RealIntroduction()); !text.empty()) out.push_back(text);
     for (const auto& keyword : piece.AllkeyWords())
-        if (keyword) out.push_back(fmt::format("【{}】{}", keyword->word, keyword->introduction));
+        if (keyword) out.push_back(fmt::format("【{}】{}", keyword->word, withoutTags(keyword->introduction)));
     return out;
 }
 

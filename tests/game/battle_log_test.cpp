@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_field_controller.h"
+#include "battle/display/main_scene_ui.h"
 #include "battle/events/attack_event.h"
 #include "battle/events/dead_event.h"
 #include "battle/events/player_health_change_event.h"
@@ -72,6 +73,12 @@ TEST(BattleLogTest, TheLogSaysWhatTheTurnEndsDid) {
     EXPECT_EQ(countContaining(lines, " 倒下"), deaths);
     EXPECT_EQ(countContaining(lines, "生命 -"), losses);
     for (const std::string& attack : expectedAttacks) EXPECT_EQ(countContaining(lines, attack) > 0, true) << attack;
+    // The display's log line shows the latest line.
+    GameObject* header = MainSceneUI::Single()->gameObject().findChild("Header");
+    ASSERT_NE(header, nullptr);
+    GameObject* shown = header->findChild(BattleLog::kLatestLineObject);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getBehaviour<UiText>()->text, lines.back());
 }
 
 }  // namespace
