@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/display/player_hinter.h"
+#include "battle/floors_controller.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
@@ -47,6 +48,7 @@ bool TuiController::handleKey(TuiKey key, char letter) {
             if (marks_.pickedCell || marks_.pickedSlot) {
                 marks_.pickedCell.reset();
                 marks_.pickedSlot.reset();
+                if (FloorsController* floors = FloorsController::single()) floors->closeAllMoveEnergyCostIcon();
             } else {
                 session_.engine().pointer().pressBack();
             }
@@ -74,6 +76,7 @@ bool TuiController::handleKey(TuiKey key, char letter) {
                     if (!marks_.inHand) {
                         marks_.pickedSlot.reset();
                         marks_.pickedCell = marks_.cell;
+                        showMoveCosts();
                     }
                     break;
                 case 'n':
@@ -130,6 +133,14 @@ bool TuiController::handlePanelKey(const OpenPanel& panel, TuiKey key, char lett
             break;
     }
     return true;
+}
+
+void TuiController::showMoveCosts() {
+    // What every floor would cost the chosen piece, as the window shows while it is dragged.
+    SceneController* sc = SceneController::SC();
+    FloorsController* floors = FloorsController::single();
+    NotFloor* piece = sc ? sc->getNotFloor(marks_.cell.x, marks_.cell.y) : nullptr;
+    if (floors && piece && !piece->IsThisDestroyed()) floors->showAllMoveEnergyCostIcon(*piece);
 }
 
 void TuiController::moveCursor(int dx, int dy) {

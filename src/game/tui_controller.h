@@ -5,7 +5,8 @@
 //   arrows / h j k l   move the cursor (down from the bottom row reaches the hand, up leaves it)
 //   Enter / space      on a cell: click its floor (puts the card of that column), or finish a move
 //                      or a dragged card; on a slot: choose its card to drag onto a cell
-//   m                  choose the piece under the cursor to move, then Enter on the cell to go to
+//   m                  choose the piece under the cursor to move (every floor shows its move cost),
+//                      then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
 //   p                  the turn-end preview in the pane (also while a card or piece is chosen)
 //   i                  what the piece or card under the cursor is, in the pane
@@ -45,6 +46,7 @@ class TuiController {
     // chosen one, Escape is the back key; nothing reaches the board behind it.
     bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
     void moveCursor(int dx, int dy);
+    void showMoveCosts();
     void confirm();
 
     PlaySession& session_;

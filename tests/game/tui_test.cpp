@@ -129,8 +129,10 @@ TEST_F(TuiTest, KeysPutAMoveAndGiveUpTheTurn) {
     EXPECT_NE(picture().find("放置力 1"), std::string::npos) << picture();
 
     // m on the knight, two cells up and Enter: a move by drag, paid in move energy.
+    std::string before = row(1);
     keys("lm");
     EXPECT_EQ(tui->marks().pickedCell, (Vec2i{1, 0}));
+    EXPECT_NE(row(1), before) << "the floors show what a move there costs: " << row(1);
     keys("kk");
     EXPECT_NE(row(0).find("<+骑士"), std::string::npos) << "the chosen piece is marked: " << row(0);
     keys("\n");
