@@ -8,6 +8,7 @@
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
 #include "core/scene_names.h"
+#include "game/battle_log.h"
 #include "events/game_controller.h"
 #include "platform/engine.h"
 #include "platform/error.h"
@@ -47,6 +48,7 @@ void registerBattleScene(Engine& engine) {
     engine.registerScene(std::string(SceneNames::Main), [](Scene& scene) {
         scene.createRoot("GameController").addBehaviour<GameController>();
         scene.createRoot("InstantiateStage").addBehaviour<InstantiateStage>();
+        scene.createRoot("BattleLog").addBehaviour<BattleLog>();
     });
 }
 
