@@ -97,12 +97,13 @@ bool feedKeys(const std::string& bytes, TuiController& controller) {
 
 constexpr const char* kHelp =
     "方向键/hjkl 移动光标  回车/空格 点击·放下  m 选择移动  n 下一回合  g 结束回合  Esc 取消/暂停  q 退出";
+constexpr const char* kMenuHelp = "c 继续游戏  n 开始冒险  q 退出";
 
-void present(const TuiController& controller, bool colours) {
+void present(const TuiController& controller, bool inMenu, bool colours) {
     TuiPicture picture = controller.draw(colours);
     std::string frame = "\x1b[H";
     for (const std::string& line : picture.lines) frame += line + "\x1b[K\r\n";
-    frame += std::string("\x1b[K\r\n") + kHelp + "\x1b[K\r\n\x1b[J";
+    frame += std::string("\x1b[K\r\n") + (inMenu ? kMenuHelp : kHelp) + "\x1b[K\r\n\x1b[J";
     std::fwrite(frame.data(), 1, frame.size(), stdout);
     std::fflush(stdout);
 }
@@ -112,7 +113,10 @@ int runTui(const TuiOptions& options) {
     GameOptions game = options.game;
     game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
     GameProcess process(game);
-    PlaySession session(process, chooseBattle(options.map, options.stage));
+    // The menu, unless a battle is named.
+    std::optional<PlayTarget> target;
+    if (options.map) target = chooseBattle(options.map, options.stage);
+    PlaySession session(process, target);
     TuiController controller(session);
     RawTerminal terminal;
     using Clock = std::chrono::steady_clock;
@@ -127,7 +131,7 @@ int runTui(const TuiOptions& options) {
         session.engine().tick(seconds);
         controller.takeHints();
         if (now - lastDrawn >= std::chrono::milliseconds(50)) {
-            present(controller, !options.plain);
+            present(controller, session.inMenu(), !options.plain);
             lastDrawn = now;
         }
     }

@@ -9,6 +9,10 @@
 #include "core/resource_loader.h"
 #include "core/scene_names.h"
 #include "events/game_controller.h"
+#include "modes/battle_starter.h"
+#include "modes/game_archive_manager.h"
+#include "modes/scene_flow.h"
+#include "modes/start_scene.h"
 #include "platform/engine.h"
 #include "platform/error.h"
 
@@ -47,7 +51,13 @@ void registerBattleScene(Engine& engine) {
     engine.registerScene(std::string(SceneNames::Main), [](Scene& scene) {
         scene.createRoot("GameController").addBehaviour<GameController>();
         scene.createRoot("InstantiateStage").addBehaviour<InstantiateStage>();
+        scene.createRoot("GameArchiveManager").addBehaviour<GameArchiveManager>();
+        scene.createRoot("BattleStarter").addBehaviour<BattleStarter>();
     });
+}
+
+void registerStartScene(Engine& engine) {
+    engine.registerScene(std::string(SceneNames::Start), [](Scene& scene) { buildStartScene(scene); });
 }
 
 void checkBattleEntry(const BattleEntry& entry) {
@@ -76,6 +86,7 @@ void enterBattle(Engine& engine, const BattleEntry& entry) {
     BattleFieldController::SelectMap = &map;
     BattleFieldController::ReloadFilePath.reset();
     BattleFieldController::StartRelicPrefabName = entry.relic;
+    SceneFlow::startOnArrival = false;  // the caller starts it, or not
     TaskHandle load = engine.loadScene(std::string(SceneNames::Main));
     bool built = engine.runUntil(
         [&load] { return load.done() && BattleFieldController::BC() && SceneController::SC(); },

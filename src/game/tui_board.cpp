@@ -11,6 +11,7 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "modes/main_menu_panel.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -281,6 +282,27 @@ TuiPicture drawBattle(const TuiMarks& marks, const std::vector<std::string>& hin
         if (std::string floating = textsOf(ui->FlotagesTrans()); !floating.empty())
             out.push_back("浮动 " + floating);
     }
+    std::size_t first = hints.size() > kShownHints ? hints.size() - kShownHints : 0;
+    for (std::size_t i = first; i < hints.size(); ++i) out.push_back("提示: " + hints[i]);
+    return picture;
+}
+
+TuiPicture drawMenu(const std::vector<std::string>& hints) {
+    TuiPicture picture;
+    MainMenuPanel* menu = MainMenuPanel::Single();
+    if (!menu) return picture;
+    std::vector<std::string>& out = picture.lines;
+    auto text = [&](const char* name) {
+        GameObject* o = menu->gameObject().findChild(name);
+        return o && o->activeInHierarchy() ? textsOf(o) : std::string();
+    };
+    out.push_back(text("Title"));
+    if (std::string wins = text("WinTimes"); !wins.empty()) out.push_back(wins);
+    out.emplace_back();
+    if (std::string label = text("Continue"); !label.empty()) out.push_back("  [c] " + label);
+    if (std::string label = text("NewRun"); !label.empty()) out.push_back("  [n] " + label);
+    out.push_back("  [q] 退出");
+    out.emplace_back();
     std::size_t first = hints.size() > kShownHints ? hints.size() - kShownHints : 0;
     for (std::size_t i = first; i < hints.size(); ++i) out.push_back("提示: " + hints[i]);
     return picture;

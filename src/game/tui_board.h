@@ -35,5 +35,7 @@ std::string fitWidth(std::string_view text, int columns);
 
 // The battle now; `hints` are the latest hints, oldest first. An empty picture says no battle.
 TuiPicture drawBattle(const TuiMarks& marks, const std::vector<std::string>& hints, bool colours);
+// The menu of the "Start" scene: its title, the win count and the buttons shown, with their keys.
+TuiPicture drawMenu(const std::vector<std::string>& hints);
 
 }  // namespace cg

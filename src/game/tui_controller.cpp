@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/display/player_hinter.h"
+#include "battle/display/main_scene_ui.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
 
@@ -17,7 +18,26 @@ int handSize() {
 }
 }  // namespace
 
+bool TuiController::handleMenuKey(TuiKey key, char letter) {
+    if (key == TuiKey::Other && letter == 'q') return false;
+    if (key == TuiKey::Other && letter == 'c') session_.pressButton("Continue");
+    if (key == TuiKey::Other && letter == 'n') session_.pressButton("NewRun");
+    return true;
+}
+
+bool TuiController::pausePanelOpen() {
+    MainSceneUI* ui = MainSceneUI::Single();
+    return ui && ui->StopPanel() && ui->StopPanel()->activeInHierarchy();
+}
+
 bool TuiController::handleKey(TuiKey key, char letter) {
+    if (session_.inMenu()) return handleMenuKey(key, letter);
+    if (pausePanelOpen() && key == TuiKey::Other) {
+        // The pause panel's buttons, by their scene object names.
+        if (letter == 'c') return session_.pressButton("Continue"), true;
+        if (letter == 'r') return session_.pressButton("Restart"), true;
+        if (letter == 'l') return session_.pressButton("Leave"), true;
+    }
     switch (key) {
         case TuiKey::Up:
             moveCursor(0, 1);
@@ -131,7 +151,10 @@ bool TuiController::takeHints() {
 }
 
 TuiPicture TuiController::draw(bool colours) const {
-    return drawBattle(marks_, hints_, colours);
+    if (session_.inMenu()) return drawMenu(hints_);
+    TuiPicture picture = drawBattle(marks_, hints_, colours);
+    if (pausePanelOpen()) picture.lines.push_back("暂停:  c 继续战斗   r 从第一回合重来   l 保存并返回菜单");
+    return picture;
 }
 
 }  // namespace cg

@@ -8,7 +8,9 @@
 //   m                  choose the piece under the cursor to move, then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
 //   Escape             cancel a choice, else the back key (the pause panel)
+//   c r l              in the pause panel: continue, restart from the first turn, save and leave
 //   q                  quit
+// In the menu ("Start"): c continues the saved battle, n starts a new run, q quits.
 #include <deque>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ class TuiController {
     const std::vector<std::string>& hints() const { return hints_; }
 
   private:
+    bool handleMenuKey(TuiKey key, char letter);
+    static bool pausePanelOpen();
     void moveCursor(int dx, int dy);
     void confirm();
 
