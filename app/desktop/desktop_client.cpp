@@ -127,6 +127,7 @@ class Client {
         double first = 0;
         for (int frame = 0; frame < options_.frames; ++frame) {
             SDL_PumpEvents();
+            if (options_.backAt && *options_.backAt == frame) engine.pointer().pressBack();
             Uint64 start = SDL_GetPerformanceCounter();
             engine.tick();
             drawFrame();

@@ -12,7 +12,11 @@
 #include "battle/turns/turn_hooks.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
+#include "battle/not_floor.h"
+#include "battle/not_floor_location.h"
+#include "core/resource_loader.h"
 #include "modes/game_archive_manager.h"
+#include "modes/interlude.h"
 #include "persistence/game_archive_files.h"
 #include "persistence/persistent_game_data.h"
 #include "persistence/save_file.h"
@@ -243,6 +247,73 @@ TEST_F(SnapshotFlowTest, TheMenuStartsANewRunAndCountsAFail) {
     BattleFieldController::BC()->SaveAndGoToMainMenu();
     session.handleLine(R"({"cmd":"idle"})");
     EXPECT_EQ(state(session)["saves"]["battlefield"], false);
+}
+
+TEST_F(SnapshotFlowTest, AWinDeletesTheBattlefieldFileAndLeavingThenWritesNone) {
+    TempDir data;
+    GameProcess process(shippedOptions(data));
+    DriveSession session(process);
+    ok(session, enterLine(kMaps[0]));
+    leave(session);
+    ok(session, R"({"cmd":"continue"})");
+    ASSERT_EQ(state(session)["saves"]["battlefield"], true);
+    SceneController::SC()->YouWin();
+    ok(session, R"({"cmd":"idle"})");
+    json won = state(session);
+    EXPECT_EQ(won["phase"], "Win");
+    EXPECT_EQ(won["saves"]["battlefield"], false);
+    EXPECT_EQ(won["profile"]["WinTimes"], 1);
+    BattleFieldController::BC()->SaveAndGoToMainMenu();
+    ok(session, R"({"cmd":"idle"})");
+    json menu = state(session);
+    EXPECT_EQ(menu["scene"], "Start");
+    EXPECT_EQ(menu["saves"]["battlefield"], false);
+}
+
+// A piece under the pieces' container that the grid does not hold (one passing through a cell
+// another holds) is left out of the snapshot, so that the restore does not meet an occupied cell.
+TEST_F(SnapshotFlowTest, APieceTheGridDoesNotHoldIsLeftOutOfTheSnapshot) {
+    TempDir data;
+    GameProcess process(shippedOptions(data));
+    DriveSession session(process);
+    ok(session, enterLine(kMaps[0]));
+    SceneController& sc = *SceneController::SC();
+    NotFloor* onCell = sc.getNotFloor(0, 0);
+    ASSERT_NE(onCell, nullptr);
+    GameObject& passing =
+        ResourceLoader::getPrefabNoWarning(onCell->PrefabName())->instantiate(*sc.NotFloorsParentTrans());
+    NotFloor& stray = *passing.getBehaviour<NotFloor>();
+    stray.setLocation(std::make_unique<NotFloorInBattleField>());
+    stray.gridPosition = {0, 0};
+    GameArchiveManager::Singleton()->collectBattlefieldData();
+    const Archive& saved = *GameArchiveManager::Singleton()->ArchiveWillSave();
+    const std::size_t held = state(session)["grid"].size();
+    EXPECT_EQ(saved.get<std::vector<Archive>>("NotFloors")->size(), held);
+    leave(session);
+    ok(session, R"({"cmd":"continue"})");
+    json back = state(session);
+    EXPECT_EQ(back["scene"], "Main");
+    EXPECT_EQ(back["grid"].size(), held);
+}
+
+TEST_F(SnapshotFlowTest, ATransitionDropsRequestsWhileItRunsUnlessForced) {
+    TempDir data;
+    GameProcess process(shippedOptions(data));
+    DriveSession session(process);
+    Interlude::createInterludeAndLoadSceneOrMap("Main", true, false);
+    Interlude* first = Interlude::Single();
+    ASSERT_NE(first, nullptr);
+    Interlude::createInterludeAndLoadSceneOrMap("Start", true, false);
+    EXPECT_EQ(Interlude::Single(), first);
+    EXPECT_EQ(first->ToSceneOrMap, "Main");
+    Interlude::createInterludeAndLoadSceneOrMap("Start", true, true, "到了");
+    ASSERT_NE(Interlude::Single(), nullptr);
+    EXPECT_EQ(Interlude::Single()->ToSceneOrMap, "Start");
+    json answer = ok(session, R"({"cmd":"idle"})");
+    EXPECT_EQ(answer["hints"], json::array({"到了"}));
+    json s = state(session);
+    EXPECT_EQ(s["scene"], "Start");
+    EXPECT_EQ(s["transition"], false);
 }
 
 }  // namespace
