@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config git
           nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libmuparser-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei fontconfig)
 missing=()
 for p in "${packages[@]}"; do

@@ -6,11 +6,16 @@
 #include <memory>
 #include <string>
 
+#include <algorithm>
+#include <thread>
+
+#include "ending_signals.h"
 #include "game/battle_sim.h"
 #include "game/game_process.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "sim_jobs.h"
 
 namespace cg::cli {
 namespace {
@@ -21,6 +26,7 @@ struct SimArguments {
     std::vector<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
     bool logFile = false;
+    int jobs = 0;  // 0: the machine's cores
 };
 
 // A fresh directory for the battles' files, so that the player's own saves and records stay
@@ -46,6 +52,8 @@ class ScratchDataDir {
 };
 
 void runSim(const SimArguments& args) {
+    // A signal stops the run after the battle in play, so the scratch directory goes too.
+    catchEndingSignals();
     log::setConsoleLevel(log::Level::Error);
     std::unique_ptr<ScratchDataDir> scratch;
     GameOptions options;
@@ -73,7 +81,18 @@ void runSim(const SimArguments& args) {
     SimOptions sim = args.sim;
     sim.policy = args.policy == "greedy" ? SimPolicy::Greedy : SimPolicy::Random;
     checkBattleEntry(sim.entry);
-    BattleSim(*process, sim).playAll(std::cout);
+    sim.stopRequested = [] { return endingSignal() != 0; };
+    int jobs = args.jobs > 0 ? args.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::min(jobs, sim.runs);
+    if (jobs == 1) {
+        BattleSim(*process, sim).playAll(std::cout);
+    } else {
+        // The lines files; each process's data directory goes under --data-dir or the scratch one.
+        // The children inherit the signal handlers and stop at the same points.
+        ScratchDataDir lines;
+        playSimJobs(*process, sim, jobs, lines.path(), options.dataDirectory.value_or(lines.path()), std::cout);
+    }
+    if (endingSignal() != 0) throw CLI::RuntimeError(128 + endingSignal());
 }
 
 }  // namespace
@@ -96,6 +115,10 @@ void addSimCommand(CLI::App& app) {
     cmd->add_option("--max-turns", args->sim.maxTurns, "Turns after which a battle counts as unfinished")
         ->default_val(200)
         ->check(CLI::Range(1, 1'000'000));
+    cmd->add_option("--jobs", args->jobs,
+                    "Processes to spread the battles over (default: the machine's cores); the lines "
+                    "are the same as from one")
+        ->check(CLI::Range(1, 256));
     cmd->add_option("--content", args->content,
                     "A content directory; may be given several times (default: the shipped content)");
     cmd->add_option_function<std::string>(

@@ -1,15 +1,21 @@
 #include "tui_command.h"
 
+#include <curses.h>
 #include <poll.h>
-#include <termios.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ending_signals.h"
 #include "game/game_options_cli.h"
 #include "game/play_session.h"
 #include "game/tui_controller.h"
@@ -27,85 +33,142 @@ struct TuiOptions {
     bool plain = false;
 };
 
-// The terminal in raw mode on the alternate screen, given back as it was on every way out.
-class RawTerminal {
+// The terminal under ncurses from start to end, given back as it was on every way out.
+class Curses {
   public:
-    RawTerminal() {
+    explicit Curses(bool colours) {
         if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
             throw GameError("cardgame tui needs a terminal (run it in a terminal or under tmux)");
-        if (tcgetattr(STDIN_FILENO, &saved_) != 0) throw GameError("cannot read the terminal's settings");
-        termios raw = saved_;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-        raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-        raw.c_cc[VMIN] = 0;
-        raw.c_cc[VTIME] = 0;
-        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0)
-            throw GameError("cannot set the terminal to raw mode");
-        std::fputs("\x1b[?1049h\x1b[?25l\x1b[2J", stdout);
-        std::fflush(stdout);
+        std::setlocale(LC_ALL, "");
+        if (!initscr()) throw GameError("cannot start the terminal (is TERM set?)");
+        raw();
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        nodelay(stdscr, TRUE);
+        set_escdelay(25);
+        curs_set(0);
+        if (colours && has_colors()) {
+            start_color();
+            use_default_colors();
+            colours_ = true;
+        }
     }
-    ~RawTerminal() {
-        std::fputs("\x1b[0m\x1b[?25h\x1b[?1049l", stdout);
-        std::fflush(stdout);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    ~Curses() { endwin(); }
+    Curses(const Curses&) = delete;
+    Curses& operator=(const Curses&) = delete;
+
+    void present(const TuiPicture& picture) {
+        erase();
+        int row = 0;
+        for (const TuiLine& line : picture.lines) {
+            if (row >= LINES) break;
+            move(row++, 0);
+            int left = COLS;
+            for (const TuiSpan& span : line.spans) {
+                if (left <= 0) break;
+                int width = displayWidth(span.text);
+                std::string text = width > left ? fitWidth(span.text, left) : span.text;
+                attr_t attrs = span.highlight ? A_BOLD : A_NORMAL;
+                short pair = span.highlight ? pairFor(std::nullopt, true) : pairFor(span.background, false);
+                attr_set(attrs, pair, nullptr);
+                addstr(text.c_str());
+                left -= std::min(width, left);
+            }
+            attr_set(A_NORMAL, 0, nullptr);
+        }
+        refresh();
     }
-    RawTerminal(const RawTerminal&) = delete;
-    RawTerminal& operator=(const RawTerminal&) = delete;
 
   private:
-    termios saved_{};
+    // The terminal colour nearest to the colour: the 6 x 6 x 6 cube where the terminal has 256
+    // colours, else the eight basic ones.
+    short nearest(Color c) const {
+        auto level = [](float f, int steps) {
+            return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(steps - 1)));
+        };
+        if (COLORS >= 256) return static_cast<short>(16 + 36 * level(c.r, 6) + 6 * level(c.g, 6) + level(c.b, 6));
+        return static_cast<short>(level(c.r, 2) | (level(c.g, 2) << 1) | (level(c.b, 2) << 2));
+    }
+
+    short pairFor(std::optional<Color> background, bool highlight) {
+        if (!colours_) return 0;
+        short fg = -1, bg = -1;
+        if (highlight) {
+            fg = COLOR_YELLOW;
+        } else if (background) {
+            bg = nearest(*background);
+            float light = 0.3f * background->r + 0.59f * background->g + 0.11f * background->b;
+            fg = light > 0.6f ? COLOR_BLACK : COLOR_WHITE;
+        } else {
+            return 0;
+        }
+        auto key = std::make_pair(fg, bg);
+        if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+        if (static_cast<int>(pairs_.size()) + 1 >= COLOR_PAIRS) return 0;
+        auto pair = static_cast<short>(pairs_.size() + 1);
+        init_pair(pair, fg, bg);
+        pairs_[key] = pair;
+        return pair;
+    }
+
+    bool colours_ = false;
+    std::map<std::pair<short, short>, short> pairs_;
 };
 
-// Keys waiting on standard input, read without blocking past `waitMs`.
-std::string readInput(int waitMs) {
+enum class Input { Keys, Nothing, Ended };
+
+// Waits up to `waitMs` for input. Ended when the terminal went away: a hang-up or an end of
+// input (readable with nothing to read), so a closed terminal never leaves the loop spinning.
+Input waitForInput(int waitMs) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
-    std::string bytes;
-    if (poll(&fd, 1, waitMs) <= 0) return bytes;
-    char buffer[64];
-    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) bytes.assign(buffer, static_cast<std::size_t>(n));
-    return bytes;
+    int ready = poll(&fd, 1, waitMs);
+    if (ready < 0) return errno == EINTR ? Input::Nothing : Input::Ended;
+    if (ready == 0) return Input::Nothing;
+    if (fd.revents & (POLLERR | POLLNVAL)) return Input::Ended;
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0)
+        return (fd.revents & POLLHUP) || (fd.revents & POLLIN) ? Input::Ended : Input::Nothing;
+    return Input::Keys;
 }
 
-// Feeds the keys in `bytes` to the controller; false once quit.
-bool feedKeys(const std::string& bytes, TuiController& controller) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
+// Feeds the keys ncurses has to the controller; false once quit.
+bool feedKeys(TuiController& controller) {
+    for (int key = getch(); key != ERR; key = getch()) {
         bool go = true;
-        if (c == '\x1b' && i + 2 < bytes.size() && (bytes[i + 1] == '[' || bytes[i + 1] == 'O')) {
-            char code = bytes[i + 2];
-            i += 2;
-            TuiKey key = code == 'A'   ? TuiKey::Up
-                         : code == 'B' ? TuiKey::Down
-                         : code == 'C' ? TuiKey::Right
-                         : code == 'D' ? TuiKey::Left
-                                       : TuiKey::Other;
-            if (key != TuiKey::Other) go = controller.handleKey(key);
-        } else if (c == '\x1b') {
-            go = controller.handleKey(TuiKey::Escape);
-        } else if (c == '\r' || c == '\n') {
-            go = controller.handleKey(TuiKey::Enter);
-        } else if (c == '\x03') {  // Ctrl-C
-            go = false;
-        } else {
-            go = controller.handleKey(TuiKey::Other, c);
+        switch (key) {
+            case KEY_UP:
+                go = controller.handleKey(TuiKey::Up);
+                break;
+            case KEY_DOWN:
+                go = controller.handleKey(TuiKey::Down);
+                break;
+            case KEY_LEFT:
+                go = controller.handleKey(TuiKey::Left);
+                break;
+            case KEY_RIGHT:
+                go = controller.handleKey(TuiKey::Right);
+                break;
+            case KEY_ENTER:
+            case '\r':
+            case '\n':
+                go = controller.handleKey(TuiKey::Enter);
+                break;
+            case 27:
+                go = controller.handleKey(TuiKey::Escape);
+                break;
+            case 3:  // Ctrl-C
+                go = false;
+                break;
+            case KEY_RESIZE:  // the next picture is laid out for the new size
+                break;
+            default:
+                if (key > 0 && key < 128) go = controller.handleKey(TuiKey::Other, static_cast<char>(key));
+                break;
         }
         if (!go) return false;
     }
     return true;
-}
-
-constexpr const char* kHelp =
-    "方向键/hjkl 移动光标  回车/空格 点击·放下  m 选择移动  n 下一回合  g 结束回合  Esc 取消/暂停  q 退出";
-constexpr const char* kMenuHelp = "c 继续游戏  n 开始冒险  q 退出";
-
-void present(const TuiController& controller, bool inMenu, bool colours) {
-    TuiPicture picture = controller.draw(colours);
-    std::string frame = "\x1b[H";
-    for (const std::string& line : picture.lines) frame += line + "\x1b[K\r\n";
-    frame += std::string("\x1b[K\r\n") + (inMenu ? kMenuHelp : kHelp) + "\x1b[K\r\n\x1b[J";
-    std::fwrite(frame.data(), 1, frame.size(), stdout);
-    std::fflush(stdout);
 }
 
 int runTui(const TuiOptions& options) {
@@ -118,12 +181,17 @@ int runTui(const TuiOptions& options) {
     if (options.map) target = chooseBattle(options.map, options.stage);
     PlaySession session(process, target);
     TuiController controller(session);
-    RawTerminal terminal;
+    catchEndingSignals();
+    Curses terminal(!options.plain);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto lastDrawn = last - std::chrono::seconds(1);
     for (;;) {
-        if (!feedKeys(readInput(15), controller)) return 0;
+        if (endingSignal() != 0) return 128 + endingSignal();
+        Input input = waitForInput(15);
+        if (input == Input::Ended) return 0;
+        if (input == Input::Keys && !feedKeys(controller)) return 0;
+        if (session.quitRequested()) return 0;
         auto now = Clock::now();
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
@@ -131,7 +199,7 @@ int runTui(const TuiOptions& options) {
         session.engine().tick(seconds);
         controller.takeHints();
         if (now - lastDrawn >= std::chrono::milliseconds(50)) {
-            present(controller, session.inMenu(), !options.plain);
+            terminal.present(controller.draw(COLS, LINES));
             lastDrawn = now;
         }
     }

@@ -65,7 +65,8 @@ double secondsSince(Uint64 start) {
 
 class Client {
   public:
-    Client(const DesktopOptions& options, GameProcess& process) : options_(options), process_(process) {
+    Client(const DesktopOptions& options, GameProcess& process, const PlaySession& session)
+        : options_(options), process_(process), session_(session) {
         if (options.screenshot) {
             // Offscreen: the software renderer draws into a picture in memory; no window, no display.
             target_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
@@ -107,7 +108,7 @@ class Client {
         Uint64 last = SDL_GetPerformanceCounter();
         for (;;) {
             Uint64 frameStart = SDL_GetPerformanceCounter();
-            if (!handleEvents()) return 0;
+            if (!handleEvents() || session_.quitRequested()) return 0;
             // Real frame time; a long stall (a dragged window, a debugger) counts as a quarter second.
             float seconds = static_cast<float>(std::min(secondsSince(last), 0.25));
             last = SDL_GetPerformanceCounter();
@@ -231,6 +232,7 @@ class Client {
 
     const DesktopOptions& options_;
     GameProcess& process_;
+    const PlaySession& session_;
     SurfacePtr target_;  // screenshot mode
     WindowPtr window_;   // window mode
     RendererPtr renderer_;
@@ -254,7 +256,7 @@ int runDesktop(const DesktopOptions& options) {
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {
-            Client client(options, process);
+            Client client(options, process, session);
             code = options.screenshot ? client.runScreenshot() : client.runWindow();
         }
         return code;

@@ -10,6 +10,7 @@
 #include "battle/display/player_hinter.h"
 #include "battle/display/ui.h"
 #include "battle/display/wave_change_hinter.h"
+#include "battle/display/win_or_fail_window.h"
 #include "battle/floor.h"
 #include "battle/floors_controller.h"
 #include "battle/hand/add_cards_to_will_draw.h"
@@ -41,6 +42,7 @@ void registerBattleClasses(ClassRegistry& registry) {
     registry.add(FlyUI::staticClass());
     registry.add(PlayerHinter::staticClass());
     registry.add(WaveChangeHinter::staticClass());
+    registry.add(WinOrFailWindow::staticClass());
 
     // The grid, its controllers and the battle root.
     registry.add(GridObject::staticClass());

@@ -128,6 +128,12 @@ void BattleFieldController::hintPlayer(const std::string& text) {
 }
 
 void BattleFieldController::letNextTurn() {
+    // The player's press: ignored while a put, a fill or a turn change runs (a turn change begun
+    // now would rearrange the board under it). The battle's own steps call the scene controller.
+    if (GameController* gc = GameController::GC(); gc && !gc->IsAllowPlayerControl()) {
+        log::info("不可操控");
+        return;
+    }
     if (SceneController* sc = SceneController::SC()) sc->letNextTurn();
 }
 
@@ -142,7 +148,9 @@ void BattleFieldController::cleanPutEnergy() {
 Task BattleFieldController::cleanPutEnergyTask() {
     Weak<BattleFieldController> self = this;
     Weak<SceneController> sc = SceneController::SC();
-    if (!sc) co_return;
+    if (!sc || sc->battlePhase != BattlePhases::Continue) co_return;
+    // Spending the energy ends the turn; the pay is counted on the energy the new turn restored
+    // (what the button's label shows, MainSceneUI::showPutEnergy).
     co_await sc->addPutEnergy(-sc->putEnergy);
     if (!sc || !self) co_return;
     setCopperCoin(copperCoin + sc->AddCopperValueWhenManualNextTurn());

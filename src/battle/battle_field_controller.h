@@ -51,7 +51,7 @@ class BattleFieldController : public Extension {
     // The running number for names: returns it, then counts on (the first is 0).
     int getAndAddObjectOrder() { return objectOrder++; }
     void hintPlayer(const std::string& text);
-    // The next-turn button.
+    // The next-turn button: ignored while the player may not act.
     void letNextTurn();
     // The player gives up the rest of the turn's put energy; the turn passes and the put energy
     // the next turn restores is paid out in copper.

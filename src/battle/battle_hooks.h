@@ -38,6 +38,10 @@ struct BattleHooks {
     static inline std::function<void()> gotoStartScene;
     static inline std::function<void(const std::string& guideName)> gotoGuide;
     static inline std::function<void()> reloadBattleScene;
+    // The end windows: the next adventure stage (set only while there is one) and quitting the
+    // game (set by a front end that can quit). Unset: the window hides that button.
+    static inline std::function<void()> gotoNextAdventureStage;
+    static inline std::function<void()> quitGame;
     // Profile: the latest saved map name. Unset: not remembered.
     static inline std::function<void(const std::string& prefabName)> setLatestAchiveMapName;
 
@@ -68,6 +72,8 @@ struct BattleHooks {
         gotoGuide = nullptr;
         reloadBattleScene = nullptr;
         setLatestAchiveMapName = nullptr;
+        gotoNextAdventureStage = nullptr;
+        quitGame = nullptr;
         letNextTurn = nullptr;
         restoreSnapshot = nullptr;
         forceReturnToStart = nullptr;

@@ -12,7 +12,7 @@
 #include "core/utility/display.h"
 #include "core/utility/rings.h"
 #include "core/utility/selection.h"
-#include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -221,10 +221,8 @@ Task Floor::clickTask(Weak<Floor> floor) {
     if (!floor) co_return;
     std::string name = floor->gameObject().name();
     Vec2i cell = floor->gridPosition;
-    GameController* gc = GameController::GC();
-    if (gc) gc->resistPlayerControl(name);
+    PlayerControlHold hold(std::move(name));
     if (CardsPanel* hand = CardsPanel::Single()) co_await hand->putSameXCard(cell, PutCardTypes::Click);
-    if (GameController* again = GameController::GC()) again->cancelResistPlayerControl(name);
 }
 
 void Floor::onDrop(const PointerEvent&) {

@@ -7,6 +7,7 @@
 #include "battle/floor.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -63,6 +64,8 @@ void FloorsController::setColumnNoEnemyIcon(int column) {
     activeColumns.erase(it);
     noEnemyIconColumns.push_back(column);
     const Template* icon = noEnemyIconPrefab.get();
+    if (const CommonConstants* constants = CommonConstants::Single(); !icon && constants)
+        icon = constants->noEnemyIcon.get();
     if (!icon) icon = ResourceLoader::getPrefabNoWarning("NoEnemyIcon");
     SceneController* sc = SceneController::SC();
     if (!icon || !sc) return;

@@ -18,7 +18,8 @@ class FloorsController : public Extension {
   public:
     std::vector<int> activeColumns;
     std::vector<int> noEnemyIconColumns;
-    // The no-enemy icon; when unset, the template "NoEnemyIcon" is used if it exists.
+    // The no-enemy icon; when unset, the common constants' noEnemyIcon, else the template
+    // "NoEnemyIcon" if it exists.
     PrefabRef<> noEnemyIconPrefab;
 
     static FloorsController* single() { return single_; }

@@ -14,11 +14,13 @@
 #include "core/battle_durations.h"
 #include "core/entity_attachment.h"
 #include "core/resource_loader.h"
-#include "events/game_controller.h"
+#include "core/utility/saturating.h"
+#include "events/player_control_hold.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/record_info.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -35,7 +37,9 @@ void NotFloor::describe(ClassBuilder<NotFloor>& c) {
     using N = NotFloor;
     c.privateField("rarity", &N::rarity)
         .privateField("power", &N::power)
+        .range(0, authored::kMaxAmount)
         .privateField("recoverPower", &N::recoverPower)
+        .range(0, authored::kMaxAmount)
         .privateField("beDamagedAnimTime", &N::beDamagedAnimTime)
         .privateField("isDeadAnim", &N::isDeadAnim)
         .privateField("isFadeOutAsyn", &N::isFadeOutAsyn)
@@ -43,11 +47,15 @@ void NotFloor::describe(ClassBuilder<NotFloor>& c) {
         .privateField("isMoveable", &N::isMoveable)
         .privateField("isLimitCardCound", &N::isLimitCardCound)
         .privateField("limitCardCount", &N::limitCardCount)
+        .range(0, authored::kMaxAmount)
         .privateField("isNeedHandboolItem", &N::isNeedHandboolItem)
         .privateField("isBaseCard", &N::isBaseCard)
         .privateField("attackValue", &N::attackValue)
+        .range(-authored::kMaxAmount, authored::kMaxAmount)
         .privateField("defenceValue", &N::defenceValue)
+        .range(-authored::kMaxAmount, authored::kMaxAmount)
         .privateField("extraValue", &N::extraValue)
+        .range(-authored::kMaxAmount, authored::kMaxAmount)
         .privateField("isExtraValuePercent", &N::isExtraValuePercent)
         .privateField("isBlockEnemy", &N::isBlockEnemy)
         .privateField("isBlockFriend", &N::isBlockFriend)
@@ -55,6 +63,7 @@ void NotFloor::describe(ClassBuilder<NotFloor>& c) {
         .privateField("isBackToStageDeck", &N::isBackToStageDeck)
         .privateField("powerFlotage", &N::powerFlotage)
         .privateField("worth", &N::worth)
+        .range(0, authored::kMaxAmount)
         .privateField("isDerivant", &N::isDerivant)
         .privateField("changeStrategysWhenAddLevel_Entries", &N::changeStrategysWhenAddLevel_Entries)
         .privateField("levelText", &N::levelText)
@@ -66,6 +75,7 @@ void NotFloor::describe(ClassBuilder<NotFloor>& c) {
         .privateField("energyCost", &N::energyCost)
         .privateField("isBanNatureDown", &N::isBanNatureDown)
         .privateField("selfEnergy", &N::selfEnergy)
+        .range(0, authored::kMaxAmount)
         .privateField("selfEnergyThisTurn", &N::selfEnergyThisTurn)
         .privateField("costPutEnergyOnPut", &N::costPutEnergyOnPut)
         .privateField("isSleep", &N::isSleep)
@@ -277,7 +287,7 @@ Task NotFloor::addPower_NoDestroy(Weak<Entity> changer, int value, bool isNeedFl
     auto record = std::make_shared<DataChangeEvent>();
     record->ChangeType = DataChangeTypes::Power;
     record->OriValue = power;
-    record->FreshValue = power + value;
+    record->FreshValue = saturatingAdd(power, value);
     record->OfWho = this;
     record->Changer = changer;
     if (SceneController* sc = SceneController::SC())
@@ -285,7 +295,7 @@ Task NotFloor::addPower_NoDestroy(Weak<Entity> changer, int value, bool isNeedFl
     setPower(record->FreshValue);
     co_await BattleTasks::notify(EventEnums::DC_Power, record);
     if (!self || !isNeedFlotage) co_return;
-    int change = record->FreshValue - record->OriValue;
+    int change = saturatingAdd(record->FreshValue, -record->OriValue);
     Flotage* model = powerFlotage.get();
     if (!model || !model->gameObject().parent()) co_return;
     GameObject& copy = instantiate(model->gameObject(), *model->gameObject().parent());
@@ -319,7 +329,7 @@ Task NotFloor::addRecoverPower(Weak<Entity> changer, int addHowMany) {
     auto record = std::make_shared<DataChangeEvent>();
     record->ChangeType = DataChangeTypes::RecoverPower;
     record->OriValue = recoverPower;
-    recoverPower += addHowMany;
+    recoverPower = saturatingAdd(recoverPower, addHowMany);
     record->FreshValue = recoverPower;
     record->OfWho = this;
     record->Changer = changer;
@@ -398,12 +408,10 @@ Task NotFloor::beDamagedAnim() {
 }
 
 Task NotFloor::ClickCoroutine() {
-    std::string name = gameObject().name() + " ClickCoroutine";
-    if (GameController* gc = GameController::GC()) gc->resistPlayerControl(name);
+    PlayerControlHold hold(gameObject().name() + " ClickCoroutine");
     auto record = std::make_shared<ClickEvent>();
     record->Clickeder = this;
     co_await BattleTasks::notify(EventEnums::ClickEvent, record);
-    if (GameController* gc = GameController::GC()) gc->cancelResistPlayerControl(name);
 }
 
 GameObject* NotFloor::creatIntrodutionImage(GameObject& parent) {

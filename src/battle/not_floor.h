@@ -200,6 +200,9 @@ class NotFloor : public GridObject, public PointerHandler, public TriggerHandler
     static Task moveToFloorCoroutine(Weak<NotFloor> self, Vec2i cell, float time, bool isNotify);
     // The same move when it announces nothing and takes no time: it ends at once.
     void moveToFloorAtOnce(Vec2i cell);
+    // The arrival of a move: the logical entry into a cell that no other piece holds (an error
+    // naming both pieces otherwise: callers make room first).
+    void arriveAt(Vec2i cell);
     Entity* buildLevelVariant(int level);
 
     std::unique_ptr<NotFloorLocation> location_;

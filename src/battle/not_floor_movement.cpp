@@ -21,6 +21,19 @@
 
 namespace cg {
 
+namespace {
+
+// An "Air" piece counts as room: a piece sent onto its floor takes its place, and the Air goes.
+void clearAirFor(Floor& floor, const NotFloor& mover) {
+    if (NotFloor* air = floor.CurrentNotFloor(); air && air != &mover) air->destroyGameObject();
+}
+
+std::string cellText(Vec2i cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
+}  // namespace
+
 void NotFloor::enterBattleField() {
     SceneController* sc = SceneController::SC();
     if (!sc || !sc->NotFloorsParentTrans()) throw GameError("enterBattleField: there is no battlefield");
@@ -129,12 +142,20 @@ void NotFloor::moveToFloorAtOnce(Vec2i cell) {
         if (!self) return;
         Move(Vec2(cell), 0);
         if (!self || IsThisDestroyed()) return;
-        logicEnterGrid(cell);
+        arriveAt(cell);
     } catch (const std::exception& e) {
         log::error("moveToFloorCoroutine: {}", e.what());
     } catch (...) {
         log::error("moveToFloorCoroutine: unknown exception");
     }
+}
+
+void NotFloor::arriveAt(Vec2i cell) {
+    NotFloor* there = NotFloorsController::notFloors().get(cell);
+    if (there && there != this && IsInBattleField())
+        throw GameError("moveToFloor: " + gameObject().name() + " cannot enter " + cellText(cell) + ": " +
+                        there->gameObject().name() + " stands there");
+    logicEnterGrid(cell);
 }
 
 Task NotFloor::moveToFloor2(Vec2i cell, float time, bool isNotify) {
@@ -156,7 +177,7 @@ Task NotFloor::moveToFloorCoroutine(Weak<NotFloor> self, Vec2i cell, float time,
     co_await self->Move(Vec2(cell), time);
     // A piece destroyed on the way does not take the cell.
     if (!self || self->IsThisDestroyed()) co_return;
-    self->logicEnterGrid(cell);
+    self->arriveAt(cell);
     if (isNotify) co_await BattleTasks::notify(EventEnums::OnGridMove, record);
 }
 
@@ -205,10 +226,12 @@ Task NotFloor::moveAndEnterFloor(Weak<Floor> floor, TouchTypes touchType) {
     if (pushed.get() == old) co_return;
     if (!floor) co_return;
     std::vector<Floor*> around = floor->randomGetAroundVacantFloors(1, 99);
-    if (around.empty())
+    if (around.empty()) {
         co_await old->startTask(old->backToStageDeck(), "backToStageDeck");
-    else
+    } else {
+        clearAirFor(*around.front(), *old);
         co_await old->moveToFloor(around.front()->gridPosition, true);
+    }
 }
 
 Task NotFloor::moveAndTouchSameXCard() {
@@ -231,7 +254,7 @@ TaskHandle NotFloor::randomMoveToAnotherVacantFloor(int radius) {
         destroyGameObject();
         return {};
     }
-    if (NotFloor* air = floors.front()->CurrentNotFloor(); air && air != this) air->destroyGameObject();
+    clearAirFor(*floors.front(), *this);
     return moveToFloor(floors.front()->gridPosition, false);
 }
 

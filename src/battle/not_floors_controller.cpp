@@ -32,6 +32,19 @@ void NotFloorsController::setNotFloor(int x, int y, NotFloor* piece) {
     notFloors_.set(x, y, piece);
 }
 
+std::vector<NotFloor*> NotFloorsController::strays() {
+    std::vector<NotFloor*> out;
+    SceneController* sc = SceneController::SC();
+    GameObject* holder = sc ? sc->NotFloorsParentTrans() : nullptr;
+    if (!holder) return out;
+    for (GameObject* child : holder->children()) {
+        NotFloor* piece = child->getBehaviour<NotFloor>();
+        if (piece && !piece->IsThisDestroyed() && notFloors_.get(piece->gridPosition) != piece)
+            out.push_back(piece);
+    }
+    return out;
+}
+
 int NotFloorsController::getNotFloorCreateCount(const std::string& templateName) const {
     auto it = notFloorsFromTopCreateCount.find(templateName);
     return it == notFloorsFromTopCreateCount.end() ? 0 : it->second;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/grid_table.h"
 #include "core/extension.h"
@@ -28,6 +29,10 @@ class NotFloorsController : public Extension {
     // Writing a piece into an occupied cell fails with "NotFloor已存在-x--y"; nullptr empties it.
     static void setNotFloor(int x, int y, NotFloor* piece);
     static void setNotFloor(Vec2i cell, NotFloor* piece) { setNotFloor(cell.x, cell.y, piece); }
+
+    // The live pieces under "NotFloors" that the piece grid does not hold (in child order). Only a
+    // piece travelling between two cells may be one; once the board rests there are none.
+    static std::vector<NotFloor*> strays();
 
     int getNotFloorCreateCount(const std::string& templateName) const;
     int getNotFloorCreateCountThisWave(const std::string& templateName) const;

@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 namespace {
@@ -47,24 +48,34 @@ SceneController::~SceneController() {
 void SceneController::describe(ClassBuilder<SceneController>& c) {
     using S = SceneController;
     c.privateField("xColumn", &S::xColumn)
+        .range(authored::kMinGridSide, authored::kMaxGridSide)
         .privateField("yRow", &S::yRow)
+        .range(authored::kMinGridSide, authored::kMaxGridSide)
         .privateField("cardsPanelSingle", &S::cardsPanelSingle)
         .privateField("columnMessageIconsTrans", &S::columnMessageIconsTrans)
         .privateField("enemyMaxTotalWorthEveryTurn", &S::enemyMaxTotalWorthEveryTurn)
+        .range(0, authored::kMaxAmount)
         .privateField("enemyMaxTotalWorthEveryTurn_AddPercentEveryWave",
                       &S::enemyMaxTotalWorthEveryTurn_AddPercentEveryWave)
+        .range(authored::kMinFactor, authored::kMaxFactor)
         .privateField("isCannotSave", &S::isCannotSave)
         .privateField("baseCard", &S::baseCard)
         .privateField("silverCoinReward_Fail", &S::silverCoinReward_Fail)
+        .range(0, authored::kMaxAmount)
         .privateField("silverCoinReward_Win", &S::silverCoinReward_Win)
+        .range(0, authored::kMaxAmount)
         .field("moveEnergy", &S::moveEnergy)
+        .range(0, authored::kMaxAmount)
         .field("putEnergy", &S::putEnergy)
+        .range(0, authored::kMaxAmount)
         .field("maxPutEnergy", &S::maxPutEnergy)
+        .range(0, authored::kMaxAmount)
         .privateField("readyNFEE", &S::readyNFEE)
         .privateField("readyEnemy", &S::readyEnemy)
         .privateField("waves", &S::waves)
         .privateField("boss", &S::boss)
         .privateField("waveIntervalTurnCount", &S::waveIntervalTurnCount)
+        .range(0, authored::kMaxAmount)
         .privateField("mustNotFloorInInterval", &S::mustNotFloorInInterval)
         .field("nowWaveIntervalTurnCount", &S::nowWaveIntervalTurnCount)
         .field("currentWaveOrder", &S::currentWaveOrder)
@@ -148,7 +159,11 @@ void SceneController::start() {
     setMoveEnergy(moveEnergy);
     setPutEnergy(putEnergy);
     setPutEnergy(putEnergy);
-    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showAllWaveCount(WaveCount());
+    if (MainSceneUI* ui = MainSceneUI::Single()) {
+        ui->showAllWaveCount(WaveCount());
+        // The map's own name; a mode that names its stages otherwise writes over it.
+        if (!nameInGame.empty()) ui->showStageTitle(nameInGame);
+    }
 
     // Each battle works on its own copies of the authored waves.
     std::vector<std::shared_ptr<Asset>> copies;

@@ -148,6 +148,11 @@ class SceneController : public Extension {
     int moveEnergyCostWhenPut(NotFloor&, Floor&) const { return 0; }
     MoveSuccessInfo isNotFloorCanMoveOnFloor(NotFloor& piece, Floor& dest);
     int moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& dest);
+    // The cost before the calculators: the grid distance, or 1 for a flyer that moves at all.
+    static int baseMoveEnergyCost(const NotFloor& who, const Floor* from, const Floor& dest);
+    // Whether a move-cost calculator may answer for the piece moving onto the floor (when none
+    // does, the cost is the base cost).
+    bool mayCalculatersAnswerMove(const NotFloor& who, const Floor& dest) const;
 
     // Calculators.
     void addCalculater(EventEnums key, int order, Calculater callback) {

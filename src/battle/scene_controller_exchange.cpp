@@ -180,9 +180,12 @@ Task SceneController::ExchangeNotFloorsButNoTouch(Vec2i a, Vec2i b) {
     if (!pieceA && !pieceB) throw GameError("不可同时为null");
     const float time = Utility::getMoveTimeBetweenTwoPosition(Vec2(a), Vec2(b), BattleDurations::fillTime);
 
-    // Both leave their cells at once, so neither blocks the other.
+    // Both leave their cells before either arrives (also when the moves take no time), so neither
+    // blocks the other.
     std::shared_ptr<GridMoveEvent> moveA;
     std::shared_ptr<GridMoveEvent> moveB;
+    if (pieceA) pieceA->logicLeaveGrid();
+    if (pieceB) pieceB->logicLeaveGrid();
     if (pieceA) {
         moveA = gridMove(*pieceA, pieceA->gridPosition, b);
         pieceA->moveToFloor(b, time, false);

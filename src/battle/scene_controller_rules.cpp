@@ -1,4 +1,6 @@
 // SceneController: the put and move rules and the two energies.
+#include <cstdint>
+
 #include "battle/battle_tasks.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/events/calculate_move_energy_cost_data.h"
@@ -11,10 +13,16 @@
 
 namespace cg {
 
+namespace {
+std::uint64_t occupantId(const Floor& floor) {
+    const NotFloor* occupant = floor.CurrentNotFloor();
+    return occupant ? occupant->instanceId() : 0;
+}
+}  // namespace
+
 PutCardSuccessInfo SceneController::isCardCanPutOnDestFloor(NotFloor& card, Floor& dest) {
     NotFloor* occupant = getNotFloor(dest.gridPosition);
-    CalculatePutEnergyCostData data;
-    PutCardSuccessInfo& info = data.SuccessInfo;
+    PutCardSuccessInfo info;
     info.IsDestFloorReceivePut = dest.ReceivePutSupporterCount() > 0;
     info.IsDestNotFloorReceivePut = !occupant || occupant->ReceivePutSupporterCount() > 0;
     int order = card.CardGridOrder();
@@ -23,14 +31,28 @@ PutCardSuccessInfo SceneController::isCardCanPutOnDestFloor(NotFloor& card, Floo
         info.OtherReason = false;
         info.message = "通常不能放置在己方棋子上";
     }
-    data.PutWho = &card;
-    data.CardGridOrder = order;
-    data.Dest = &dest;
-    data.Cost = card.costPutEnergyOnPut;
-    notifyCalculater(EventEnums::CalculatePutEnergyCost, data);
+    int cost = card.costPutEnergyOnPut;
+    // The record is made only for calculators that may answer for this card and floor.
+    const bool asked = calculaters.mayAnyAnswer(
+        EventEnums::CalculatePutEnergyCost, [&](EventSubject s) -> std::optional<std::uint64_t> {
+            if (s == EventSubject::PutCard) return card.instanceId();
+            if (s == EventSubject::PutDestOccupant) return occupantId(dest);
+            return std::nullopt;
+        });
+    if (asked) {
+        CalculatePutEnergyCostData data;
+        data.SuccessInfo = info;
+        data.PutWho = &card;
+        data.CardGridOrder = order;
+        data.Dest = &dest;
+        data.Cost = cost;
+        notifyCalculater(EventEnums::CalculatePutEnergyCost, data);
+        info = data.SuccessInfo;
+        cost = data.Cost;
+    }
     info.MoveEnergyCost = 0;
-    info.PutEnergyCost = data.Cost;
-    info.IsPutEnergyEnough = putEnergy >= data.Cost;
+    info.PutEnergyCost = cost;
+    info.IsPutEnergyEnough = putEnergy >= cost;
     info.IsMoveEnergyEnough = moveEnergy >= 0;
     return info;
 }
@@ -54,11 +76,28 @@ MoveSuccessInfo SceneController::isNotFloorCanMoveOnFloor(NotFloor& piece, Floor
     return info;
 }
 
-int SceneController::moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& dest) {
+int SceneController::baseMoveEnergyCost(const NotFloor& who, const Floor* from, const Floor& dest) {
     Vec2i start = from ? from->gridPosition : who.gridPosition;
+    int cost = Utility::getTwoPositionGridDistance(start, dest.gridPosition);
+    if (cost > 0 && who.letFlyCount > 0) cost = 1;
+    return cost;
+}
+
+bool SceneController::mayCalculatersAnswerMove(const NotFloor& who, const Floor& dest) const {
+    return calculaters.mayAnyAnswer(EventEnums::CalculateMoveEnergyCost,
+                                    [&](EventSubject s) -> std::optional<std::uint64_t> {
+                                        if (s == EventSubject::MovingPiece) return who.instanceId();
+                                        if (s == EventSubject::MoveDestOccupant) return occupantId(dest);
+                                        return std::nullopt;
+                                    });
+}
+
+int SceneController::moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& dest) {
+    const int cost = baseMoveEnergyCost(who, from, dest);
+    // The record is made only for calculators that may answer for this piece and floor.
+    if (!mayCalculatersAnswerMove(who, dest)) return cost;
     CalculateMoveEnergyCostData data;
-    data.Cost = Utility::getTwoPositionGridDistance(start, dest.gridPosition);
-    if (data.Cost > 0 && who.letFlyCount > 0) data.Cost = 1;
+    data.Cost = cost;
     data.WhoMove = &who;
     data.FromFloor = from;
     data.DestFloor = &dest;
@@ -68,7 +107,8 @@ int SceneController::moveEnergyCostWhenMove(NotFloor& who, Floor* from, Floor& d
 
 void SceneController::setPutEnergy(int value) {
     putEnergy = value;
-    if (MainSceneUI* ui = MainSceneUI::Single()) ui->showPutEnergy(putEnergy, putEnergyCopperValue);
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        ui->showPutEnergy(putEnergy, static_cast<std::int64_t>(putEnergyCopperValue) * maxPutEnergy);
 }
 
 void SceneController::setMoveEnergy(int value) {
@@ -86,6 +126,7 @@ void SceneController::addMaxPutEnergy(int n) {
     if (n == 0) return;
     maxPutEnergy = std::max(1, maxPutEnergy + n);
     if (MainSceneUI* ui = MainSceneUI::Single()) ui->showMaxPutEnergyGoUp(maxPutEnergy);
+    setPutEnergy(putEnergy);  // the give-up label counts on the maximum
 }
 
 Task SceneController::addPutEnergy(int n) {

@@ -18,6 +18,7 @@
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/stage_standing.h"
 #include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "persistence/game_archive_files.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -71,8 +72,7 @@ TaskHandle SceneController::letNextTurn() {
 }
 
 Task SceneController::gameStartCoro() {
-    GameController* gc = GameController::GC();
-    if (gc) gc->resistPlayerControl("PrepareStep");
+    PlayerControlHold hold("PrepareStep");
     broadcastUnderRoot("OnGameStart");
     co_await BattleTasks::notify(EventEnums::OnGameStart, std::make_shared<OnGameStartEvent>());
     if (CardsPanel* hand = CardsPanel::Single(); hand && hand->gameObject().activeInHierarchy())
@@ -80,7 +80,6 @@ Task SceneController::gameStartCoro() {
     co_await turnBeginCoro();
     co_await nextFrame();
     collectAndSaveFirstTurnBattlefieldData();
-    if (GameController* now = GameController::GC()) now->cancelResistPlayerControl("PrepareStep");
 }
 
 Task SceneController::turnBeginCoro() {
@@ -101,8 +100,12 @@ Task SceneController::turnBeginCoro() {
 }
 
 Task SceneController::nextTurn() {
-    if (isNextTurnCoroExisting) co_return;
+    // A won or lost battle takes no more turns.
+    if (isNextTurnCoroExisting || battlePhase != BattlePhases::Continue) co_return;
     TurnChangeFlag running(*this);
+    // The player waits for the whole change: a gesture now would act on a grid that the fill and
+    // the conveyor are rearranging.
+    PlayerControlHold hold("nextTurn");
 
     co_await BattleTasks::notify(EventEnums::TurnEndEvent, std::make_shared<TurnEndEvent>());
     broadcastUnderRoot("OnTurnEnd");
@@ -116,6 +119,7 @@ Task SceneController::nextTurn() {
     }
 
     checkWin();
+    if (battlePhase != BattlePhases::Continue) co_return;
 
     // The wave clock.
     EnemyWave* wave = CurrentEnemyWave();
@@ -191,6 +195,9 @@ void SceneController::YouWin() {
         panel->setHealthValue(panel->HealthValue() + 1);
     battlePhase = BattlePhases::Win;
     handleDataOnWin();
+    log::info("你赢了");
+    if (MainSceneUI* ui = MainSceneUI::Single())
+        if (GameObject* window = ui->WinWindow()) window->setActive(true);
 }
 
 void SceneController::YouFail() {

@@ -30,6 +30,8 @@ void registerCoreClasses(ClassRegistry& registry) {
     registry.add(PersistentEffectionProbabilityMap::staticClass());
     registry.add(PersistentTemplateProbabilityList::staticClass());
     registry.add(PersistenAnyObjectProbabilityMap::staticClass());
+
+    registry.addTemplateFinisher(&ResourceLoader::nameAttachments);
 }
 
 }  // namespace cg

@@ -202,11 +202,14 @@ void Entity::restoreAbilities(const ArchiveValue& saved) {
     for (std::size_t i = 0; i < present.size(); ++i) {
         EntityAttachment* ability = present[i].get();
         if (!ability) continue;
-        if (matchOf[i])
+        if (matchOf[i]) {
             ability->initializeByArchive(*matchOf[i]);
-        else
-            // At once, so that what follows the restore in this frame sees only the saved abilities.
-            Engine::get().destroyImmediate(ability->gameObject());
+            continue;
+        }
+        // The whole destroy protocol (listeners, lent tags, use group), then at once, so that what
+        // follows the restore in this frame sees only the saved abilities.
+        ability->gameObject().broadcast("destroyThis");
+        Engine::get().destroyImmediate(ability->gameObject());
     }
     for (const auto& [stored, record] : additions) {
         EntityAttachment* added = addAbility(stored->root());

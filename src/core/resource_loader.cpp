@@ -38,21 +38,6 @@ void warnMisnamedEntities(const ContentStore& store) {
     }
 }
 
-// An attachment template names its root attachment after itself; a template that holds
-// attachments deeper down (an entity with its abilities) names each "Template*Object".
-void nameAttachments(const ContentStore& store) {
-    for (const Template* t : store.templatesUnder(ResourceLoader::kEntityAttachmentFolder)) {
-        const GameObject& root = t->root();
-        std::vector<EntityAttachment*> onRoot = root.getBehaviours<EntityAttachment>();
-        if (!onRoot.empty()) {
-            for (EntityAttachment* a : onRoot) a->setPrefabName(t->name());
-            continue;
-        }
-        for (EntityAttachment* a : root.getBehavioursInChildren<EntityAttachment>(true))
-            a->setPrefabName(t->name() + "*" + a->gameObject().name());
-    }
-}
-
 ResourceLoader::KeyWordMap collectKeyWords(const ContentStore& store) {
     ResourceLoader::KeyWordMap keyWords;
     for (const auto& asset : store.assets()) {
@@ -72,6 +57,17 @@ ResourceLoader::KeyWordMap collectKeyWords(const ContentStore& store) {
 
 }  // namespace
 
+void ResourceLoader::nameAttachments(const Template& t, GameObject& prototype) {
+    if (!t.isUnder(kEntityAttachmentFolder)) return;
+    std::vector<EntityAttachment*> onRoot = prototype.getBehaviours<EntityAttachment>();
+    if (!onRoot.empty()) {
+        for (EntityAttachment* a : onRoot) a->setPrefabName(t.name());
+        return;
+    }
+    for (EntityAttachment* a : prototype.getBehavioursInChildren<EntityAttachment>(true))
+        a->setPrefabName(t.name() + "*" + a->gameObject().name());
+}
+
 void ResourceLoader::initialize(const ClassRegistry& classes,
                                 const std::vector<std::filesystem::path>& directories) {
     auto store = std::make_unique<ContentStore>(classes);
@@ -83,7 +79,6 @@ void ResourceLoader::initialize(std::unique_ptr<ContentStore> store) {
     if (!store) throw GameError("ResourceLoader needs a content store");
     ResourceLoader::KeyWordMap keyWords = collectKeyWords(*store);
     warnMisnamedEntities(*store);
-    nameAttachments(*store);
     ProcessRegistry& r = registry();
     r.keyWords = std::move(keyWords);
     r.store = std::move(store);

@@ -42,6 +42,12 @@ class ResourceLoader : public Behaviour {
     static constexpr std::string_view kOneUpLevelPrefabsCacheName = "OneUpLevelPrefabsCache";
     static constexpr std::string_view kEntityAttachmentFolder = "Prefabs/EntityAttachmentPrefabs";
 
+    // The template finisher (ClassRegistry) that names attachments after their template, before
+    // any other template nests a copy: an attachment template under kEntityAttachmentFolder names
+    // its root attachments after itself, and one without a root attachment names those deeper
+    // down "Template*Object". registerCoreClasses adds it.
+    static void nameAttachments(const Template& t, GameObject& prototype);
+
     // Authored: the node under which the scene's level variants live.
     Weak<GameObject> oneUpLevelPreafabsCacheTrans;
 

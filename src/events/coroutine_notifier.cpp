@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/entity.h"
+#include "core/entity_attachment.h"
 #include "events/game_controller.h"
 #include "platform/error.h"
+#include "platform/log.h"
 
 namespace cg {
 
@@ -56,12 +59,35 @@ Task CoroutineNotifier::notify(EventEnums key, std::shared_ptr<EventData> eventD
             removeFrom(*table, key, order, listener);
             continue;
         }
-        Task task = listener(*eventData);
+        // A failing listener (an authoring error, most often) is logged and the next one goes on.
+        Task task;
+        try {
+            task = listener(*eventData);
+        } catch (const std::exception& e) {
+            log::error("{}: {}", describeListener(key, listener), e.what());
+            continue;
+        }
         if (!task) continue;
         GameController* gc = GameController::GC();
         if (!gc) throw GameError("no GameController to run a listener task on");
-        co_await gc->startTask(std::move(task), "notify");
+        TaskHandle running = gc->startTask(std::move(task), "notify");
+        co_await running;
+        if (running.failed())
+            log::error("{}: its task failed (the error above); the next listener goes on",
+                       describeListener(key, listener));
     }
+}
+
+std::string CoroutineNotifier::describeListener(EventEnums key, const EventListener& listener) {
+    std::string event(enumName(key));
+    Behaviour* target = listener.target();
+    if (!target) return "a listener of " + event;
+    auto* attachment = dynamic_cast<EntityAttachment*>(target);
+    std::string what = attachment && !attachment->PrefabName().empty() ? attachment->PrefabName()
+                                                                       : target->gameObject().name();
+    Entity* owner = attachment ? attachment->BelongTo() : nullptr;
+    std::string of = owner ? " of " + owner->gameObject().name() : std::string();
+    return "the " + event + " listener " + what + of;
 }
 
 const CoroutineNotifier::OrderMap* CoroutineNotifier::getEventListeners(EventEnums key) const {

@@ -1,9 +1,12 @@
 #pragma once
 // CoroutineNotifier: the ordered, awaitable event notifier of a battle. Listeners register under
 // an event key with an integer order; a notify runs them one after another in ascending order
-// (equal orders in registration order) and waits for each listener's task before the next.
+// (equal orders in registration order) and waits for each listener's task before the next. A
+// listener that fails (throws, or its task ends by an error) is logged as an error naming the
+// event, the listener's ability and that ability's owner, and the next listener goes on.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "events/event_enums.h"
@@ -30,6 +33,10 @@ class CoroutineNotifier {
     bool hasListeners(EventEnums key) const;
     const std::vector<EventListener>* getEventListeners(EventEnums key, int order) const;
     static const std::map<EventEnums, std::vector<EventEnums>>& EventEnumGroup();
+
+    // "the OnPutCard listener Attack of Knight_3": the event, the listener's ability (its template
+    // name, else its scene object's) and the ability's owner.
+    static std::string describeListener(EventEnums key, const EventListener& listener);
 
   private:
     using Table = std::map<EventEnums, OrderMap>;

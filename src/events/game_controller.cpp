@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/player_control_hold.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -48,9 +49,8 @@ Task GameController::lockedTask(Task task, std::string name) {
         log::warn("不可操控");
         co_return;
     }
-    resistPlayerControl(name);
+    PlayerControlHold hold(this, name);
     co_await startTask(std::move(task), name);
-    cancelResistPlayerControl(name);
 }
 
 void GameController::resistPlayerControl(const std::string& name) {

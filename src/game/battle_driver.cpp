@@ -11,6 +11,7 @@
 #include "events/game_controller.h"
 #include "modes/scene_flow.h"
 #include "platform/engine.h"
+#include "platform/modal_panel.h"
 #include "platform/error.h"
 
 namespace cg {
@@ -105,14 +106,25 @@ void BattleDriver::pointer(const std::vector<PointerStep>& steps) {
     gesture(steps);
 }
 
+namespace {
+// The buttons under an open panel or window are out of reach, as they are for a finger.
+void refuseUnderAPanel() {
+    if (ModalPanel* panel = ModalPanel::top())
+        throw GameError("the panel " + panel->gameObject().name() +
+                        " is open: use its buttons, or Escape when it closes so");
+}
+}  // namespace
+
 void BattleDriver::nextTurn() {
     battle();
+    refuseUnderAPanel();
     if (BattleFieldController* bc = BattleFieldController::BC()) bc->letNextTurn();
     settle();
 }
 
 void BattleDriver::giveUpTurn() {
     battle();
+    refuseUnderAPanel();
     BattleFieldController* bc = BattleFieldController::BC();
     if (!bc) throw GameError("no battle: enter one with the battle command");
     bc->cleanPutEnergy();

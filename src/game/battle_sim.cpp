@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ostream>
-#include <set>
 #include <vector>
 
 #include "battle/display/player_healths_panel.h"
 #include "battle/display/player_hinter.h"
 #include "battle/scene_controller.h"
 #include "game/battle_driver.h"
-#include "game/battle_state.h"
+#include "game/board_key.h"
 #include "game/game_process.h"
 #include "game/sim_actions.h"
 #include "platform/engine.h"
@@ -48,12 +47,9 @@ const SimAction& choose(const std::vector<SimAction>& actions, SimPolicy policy,
     return *top[static_cast<std::size_t>(random.range(static_cast<int>(top.size())))];
 }
 
-// The battle's state without the clock: what an action may change.
-json boardOf(Engine& engine) {
-    json state = battleState(engine);
-    state.erase("frame");
-    state.erase("time");
-    return state;
+bool isFruitless(const std::vector<SimAction>& fruitless, const SimAction& action) {
+    return std::any_of(fruitless.begin(), fruitless.end(),
+                       [&](const SimAction& f) { return f.sameRequest(action); });
 }
 
 }  // namespace
@@ -70,6 +66,54 @@ nlohmann::ordered_json SimBattle::toJson() const {
     if (result == Result::Error) out["error"] = error;
     if (!warnings.empty()) out["warnings"] = warnings;
     return out;
+}
+
+SimBattle SimBattle::fromJson(const json& line) {
+    try {
+        SimBattle battle;
+        battle.run = line.at("run").get<int>();
+        battle.seed = line.at("seed").get<std::uint64_t>();
+        const std::string result = line.at("result").get<std::string>();
+        if (result == "win")
+            battle.result = Result::Win;
+        else if (result == "fail")
+            battle.result = Result::Fail;
+        else if (result == "unfinished")
+            battle.result = Result::Unfinished;
+        else if (result == "error")
+            battle.result = Result::Error;
+        else
+            throw GameError("unknown result " + result);
+        battle.turns = line.at("turns").get<int>();
+        battle.actions = line.at("actions").get<int>();
+        if (!line.at("health").is_null()) battle.health = line.at("health").get<int>();
+        if (line.contains("error")) battle.error = line.at("error").get<std::string>();
+        if (line.contains("warnings")) battle.warnings = line.at("warnings").get<std::vector<std::string>>();
+        return battle;
+    } catch (const json::exception& e) {
+        throw GameError(std::string("not a battle line: ") + e.what());
+    }
+}
+
+void SimSummary::add(const SimBattle& battle) {
+    ++runs;
+    turns_ += battle.turns;
+    if (!battle.warnings.empty()) ++battlesWithWarnings;
+    switch (battle.result) {
+        case SimBattle::Result::Win:
+            ++wins;
+            break;
+        case SimBattle::Result::Fail:
+            ++fails;
+            break;
+        case SimBattle::Result::Unfinished:
+            ++unfinished;
+            break;
+        case SimBattle::Result::Error:
+            ++errors;
+            break;
+    }
+    avgTurns = static_cast<double>(turns_) / runs;
 }
 
 nlohmann::ordered_json SimSummary::toJson() const {
@@ -90,7 +134,9 @@ void BattleSim::playTurns(SimBattle& battle) {
     int actionsThisTurn = 0;
     int lastTurn = driver.battle().turnCount;
     // Actions that changed nothing this turn (the game turned them down): not tried again.
-    std::set<std::string> fruitless;
+    std::vector<SimAction> fruitless;
+    std::string before;
+    std::string after;
     while (true) {
         SceneController& sc = driver.battle();
         if (sc.battlePhase != BattlePhases::Continue || sc.turnCount >= options_.maxTurns) break;
@@ -102,10 +148,10 @@ void BattleSim::playTurns(SimBattle& battle) {
         std::vector<SimAction> actions;
         if (actionsThisTurn < kMaxActionsPerTurn)
             for (const SimAction& a : legalActions(sc))
-                if (!fruitless.count(a.request().dump())) actions.push_back(a);
+                if (!isFruitless(fruitless, a)) actions.push_back(a);
         if (actions.empty()) actions.push_back(SimAction{});
         const SimAction action = choose(actions, options_.policy, random);
-        json before = boardOf(process_.engine());
+        boardKey(process_.engine(), before);
         perform(driver, action);
         ++battle.actions;
         ++actionsThisTurn;
@@ -115,10 +161,12 @@ void BattleSim::playTurns(SimBattle& battle) {
                             action.request().dump());
         PlayerHinter::takeShownHints();
         if (action.kind == SimAction::Kind::NextTurn) {
-            if (driver.battle().turnCount == lastTurn)
+            // A battle won or lost in the turn change takes no further turn.
+            if (driver.battle().turnCount == lastTurn && driver.battle().battlePhase == BattlePhases::Continue)
                 throw GameError("the next-turn button did not change the turn");
-        } else if (boardOf(process_.engine()) == before) {
-            fruitless.insert(action.request().dump());
+        } else {
+            boardKey(process_.engine(), after);
+            if (after == before) fruitless.push_back(action);
         }
     }
 }
@@ -159,32 +207,27 @@ SimBattle BattleSim::play(int run) {
     return battle;
 }
 
+std::string BattleSim::line(const SimBattle& battle) {
+    return battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void BattleSim::playRange(int first, int count, std::ostream& out) {
+    for (int run = first; run < first + count; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
+        out << line(play(run)) << '\n';
+    }
+    out << std::flush;
+}
+
 SimSummary BattleSim::playAll(std::ostream& out) {
     auto begin = std::chrono::steady_clock::now();
     SimSummary summary;
-    long long turns = 0;
     for (int run = 0; run < options_.runs; ++run) {
+        if (options_.stopRequested && options_.stopRequested()) break;
         SimBattle battle = play(run);
-        out << battle.toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        ++summary.runs;
-        turns += battle.turns;
-        if (!battle.warnings.empty()) ++summary.battlesWithWarnings;
-        switch (battle.result) {
-            case SimBattle::Result::Win:
-                ++summary.wins;
-                break;
-            case SimBattle::Result::Fail:
-                ++summary.fails;
-                break;
-            case SimBattle::Result::Unfinished:
-                ++summary.unfinished;
-                break;
-            case SimBattle::Result::Error:
-                ++summary.errors;
-                break;
-        }
+        out << line(battle) << '\n';
+        summary.add(battle);
     }
-    summary.avgTurns = summary.runs ? static_cast<double>(turns) / summary.runs : 0;
     summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     out << summary.toJson().dump() << '\n' << std::flush;
     return summary;

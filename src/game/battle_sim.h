@@ -4,6 +4,7 @@
 // the actions the rules allow (sim_actions.h). Battle r of a run with seed s uses the seed s + r
 // for the game's generators and the policy, so the same arguments give the same battles.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct SimOptions {
     std::uint64_t seed = 0;
     SimPolicy policy = SimPolicy::Random;
     int maxTurns = 200;
+    // Asked between battles; true ends the run early (the summary covers the battles played).
+    std::function<bool()> stopRequested;
 };
 
 struct SimBattle {
@@ -41,6 +44,9 @@ struct SimBattle {
     std::vector<std::string> warnings;
 
     nlohmann::ordered_json toJson() const;
+    // The line read back (what a summary counts: run, seed, result, turns, actions, health,
+    // error, warnings); a GameError for a line that is not one.
+    static SimBattle fromJson(const nlohmann::json& line);
 };
 
 struct SimSummary {
@@ -53,7 +59,12 @@ struct SimSummary {
     double avgTurns = 0;
     double seconds = 0;
 
+    // Counts one battle in (avgTurns too).
+    void add(const SimBattle& battle);
     nlohmann::ordered_json toJson() const;
+
+  private:
+    long long turns_ = 0;
 };
 
 class BattleSim {
@@ -69,6 +80,11 @@ class BattleSim {
     SimBattle play(int run);
     // Plays every battle, writing one JSON line per battle and the summary line to `out`.
     SimSummary playAll(std::ostream& out);
+    // Plays battles first .. first + count - 1 (fewer when a stop is requested), writing their
+    // lines (no summary).
+    void playRange(int first, int count, std::ostream& out);
+    // A battle's line as playAll writes it.
+    static std::string line(const SimBattle& battle);
 
   private:
     void playTurns(SimBattle& battle);

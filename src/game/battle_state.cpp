@@ -6,6 +6,7 @@
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
+#include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
 #include "modes/game_archive_manager.h"
 #include "modes/interlude.h"
@@ -39,11 +40,17 @@ json handState(CardsPanel* hand) {
 
 }  // namespace
 
+json worldPoint(const GameObject& object) {
+    Vec3 at = object.position();
+    return json::array({at.x, at.y});
+}
+
 json pieceState(NotFloor& piece, bool withCell) {
     json out = json::object();
     if (withCell) {
         out["x"] = piece.gridPosition.x;
         out["y"] = piece.gridPosition.y;
+        out["world"] = worldPoint(piece.gameObject());
     }
     out["name"] = piece.PrefabName();
     out["camp"] = enumName(piece.camp);
@@ -109,6 +116,10 @@ json battleState(Engine& engine) {
         for (int x = 0; x < sc->xColumn; ++x)
             if (NotFloor* piece = sc->getNotFloor(x, y)) grid.push_back(pieceState(*piece, true));
     state["grid"] = std::move(grid);
+    json strays = json::array();
+    for (NotFloor* piece : NotFloorsController::strays())
+        strays.push_back({{"name", piece->PrefabName()}, {"world", worldPoint(piece->gameObject())}});
+    state["strays"] = std::move(strays);
 
     CardsPanel* hand = CardsPanel::Single();
     state["hand"] = handState(hand);

@@ -6,13 +6,17 @@
 namespace cg {
 
 class Engine;
+class GameObject;
 class NotFloor;
 
 // The state of the running game (docs/DRIVER.md lists the keys).
 nlohmann::json battleState(Engine& engine);
 
+// An object's world position as [x, y].
+nlohmann::json worldPoint(const GameObject& object);
+
 // One piece: name, camp, power, recoverPower, level, useTimes, tags, abilities, sleep, freeze;
-// with its cell (x, y) when `withCell`.
+// with its cell (x, y) and its world position ("world") when `withCell`.
 nlohmann::json pieceState(NotFloor& piece, bool withCell);
 
 }  // namespace cg

@@ -5,6 +5,7 @@
 
 #include "battle/display/player_hinter.h"
 #include "game/battle_state.h"
+#include "game/interface_elements.h"
 #include "platform/error.h"
 
 namespace cg {
@@ -113,6 +114,11 @@ DriveSession::DriveSession(GameProcess& process) : process_(process), driver_(pr
         out["state"] = battleState(process_.engine());
         return out;
     };
+    handlers_["ui"] = [this](const json&) {
+        json out = json::object();
+        out["elements"] = interfaceElements(process_.engine());
+        return out;
+    };
     acting("battle", [this](const json& r) {
         BattleEntry entry;
         entry.map = textArgument(r, "map");
@@ -176,6 +182,8 @@ std::string DriveSession::handleLine(std::string_view line) {
         answer = json::object({{"ok", false}, {"error", e.what()}});
     }
     answer["hints"] = PlayerHinter::takeShownHints();
+    answer["errors"] = logged_.messages(log::Level::Error);
+    logged_.clear();
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // DriveSession: the automation protocol. Each request is one JSON object on one line; each answer
-// is one JSON object on one line with "ok" (and "error" when refused) and "hints" (the texts shown
-// to the player since the previous answer). A refused request changes nothing. docs/DRIVER.md
+// is one JSON object on one line with "ok" (and "error" when refused), "hints" (the texts shown
+// to the player since the previous answer) and "errors" (the error lines logged since then). A refused request changes nothing. docs/DRIVER.md
 // describes every command.
 #include <functional>
 #include <map>
@@ -12,6 +12,7 @@
 
 #include "game/battle_driver.h"
 #include "game/game_process.h"
+#include "platform/log.h"
 
 namespace cg {
 
@@ -34,6 +35,7 @@ class DriveSession {
 
     GameProcess& process_;
     BattleDriver driver_;
+    log::LogCapture logged_;  // the lines logged since the previous answer (its errors are sent)
     std::map<std::string, Handler, std::less<>> handlers_;
     bool quit_ = false;
 };

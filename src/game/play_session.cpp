@@ -3,6 +3,7 @@
 #include "game/battle_entry.h"
 
 #include "battle/battle_field_controller.h"
+#include "battle/battle_hooks.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
@@ -13,6 +14,7 @@
 #include "platform/content_template.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/modal_panel.h"
 
 namespace cg {
 
@@ -47,6 +49,7 @@ PlayTarget chooseBattle(const std::optional<std::string>& map, const std::option
 }
 
 PlaySession::PlaySession(GameProcess& process, const std::optional<PlayTarget>& target) : process_(process) {
+    BattleHooks::quitGame = [this] { quitRequested_ = true; };
     if (target) {
         enterTarget(*target);
         return;
@@ -57,6 +60,7 @@ PlaySession::PlaySession(GameProcess& process, const std::optional<PlayTarget>& 
 }
 
 PlaySession::PlaySession(GameProcess& process, const PlayTarget& target) : process_(process) {
+    BattleHooks::quitGame = [this] { quitRequested_ = true; };
     enterTarget(target);
 }
 
@@ -65,6 +69,10 @@ void PlaySession::enterTarget(const PlayTarget& target) {
     if (!SceneController::SC()) throw GameError("the battle did not start: " + target.map + " made no stage");
     startBattleUnlessStarted();
     log::info("battle {} started", target.map);
+}
+
+PlaySession::~PlaySession() {
+    BattleHooks::quitGame = nullptr;
 }
 
 Vec2 PlaySession::cellPoint(Vec2i cell) {
@@ -106,12 +114,18 @@ bool PlaySession::pressButton(const std::string& name) {
     return true;
 }
 
-void PlaySession::nextTurn() {
-    if (BattleFieldController* bc = BattleFieldController::BC()) bc->letNextTurn();
+bool PlaySession::nextTurn() {
+    BattleFieldController* bc = BattleFieldController::BC();
+    if (!bc || ModalPanel::top()) return false;
+    bc->letNextTurn();
+    return true;
 }
 
-void PlaySession::giveUp() {
-    if (BattleFieldController* bc = BattleFieldController::BC()) bc->cleanPutEnergy();
+bool PlaySession::giveUp() {
+    BattleFieldController* bc = BattleFieldController::BC();
+    if (!bc || ModalPanel::top()) return false;
+    bc->cleanPutEnergy();
+    return true;
 }
 
 void PlaySession::beforeFrame() {

@@ -34,6 +34,9 @@ class PlaySession {
     PlaySession(GameProcess& process, const PlayTarget& target);
     // Without a target: opens the menu scene "Start", as the application's launch does.
     PlaySession(GameProcess& process, const std::optional<PlayTarget>& target);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
 
     Engine& engine() { return process_.engine(); }
     // Whether the menu scene "Start" is the active one.
@@ -50,9 +53,12 @@ class PlaySession {
     // A click on the active interface element named `name` (a menu or pause panel button); false
     // when there is none.
     bool pressButton(const std::string& name);
-    // The display's buttons.
-    void nextTurn();
-    void giveUp();
+    // The display's buttons; refused (false) while a modal panel or window shows, as the pointer
+    // would not reach them.
+    bool nextTurn();
+    bool giveUp();
+    // Whether the player asked the game to end (the end window's quit button).
+    bool quitRequested() const { return quitRequested_; }
     // Call once before each engine frame.
     void beforeFrame();
 
@@ -61,6 +67,7 @@ class PlaySession {
 
     GameProcess& process_;
     std::deque<PointerStep> steps_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace cg

@@ -1,6 +1,7 @@
 #include "game/sim_actions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "battle/floor.h"
@@ -55,6 +56,50 @@ int arrivalScore(SceneController& sc, NotFloor& who, Vec2i cell) {
     return score;
 }
 
+// Which move-cost calculators may answer for a move, from their scopes (calculaters.h): the
+// same answer as SceneController::mayCalculatersAnswerMove, read once per listing instead of
+// once per piece and floor. Nothing but the calculators runs while the actions are listed, so
+// the scopes are read again only after a calculator was called (it may change who answers).
+class MoveCostAnswerers {
+  public:
+    explicit MoveCostAnswerers(SceneController& sc) : sc_(sc) {}
+
+    bool mayAnswer(const NotFloor& piece, const Floor& floor) {
+        refresh();
+        if (everyone_) return true;
+        if (std::find(movers_.begin(), movers_.end(), piece.instanceId()) != movers_.end()) return true;
+        const NotFloor* occupant = floor.CurrentNotFloor();
+        return occupant && std::find(occupants_.begin(), occupants_.end(), occupant->instanceId()) !=
+                               occupants_.end();
+    }
+
+  private:
+    void refresh() {
+        const Calculaters& calculaters = sc_.CalculatersMap();
+        if (read_ && seen_ == calculaters.answered()) return;
+        read_ = true;
+        seen_ = calculaters.answered();
+        everyone_ = false;
+        movers_.clear();
+        occupants_.clear();
+        for (const CalculaterScope& scope : calculaters.scopes(EventEnums::CalculateMoveEnergyCost)) {
+            if (scope.subject == EventSubject::MovingPiece)
+                movers_.push_back(scope.owner);
+            else if (scope.subject == EventSubject::MoveDestOccupant)
+                occupants_.push_back(scope.owner);
+            else
+                everyone_ = true;  // no subject, or one a move record does not have: asked
+        }
+    }
+
+    SceneController& sc_;
+    bool read_ = false;
+    std::uint64_t seen_ = 0;
+    bool everyone_ = false;
+    std::vector<std::uint64_t> movers_;
+    std::vector<std::uint64_t> occupants_;
+};
+
 }  // namespace
 
 nlohmann::json SimAction::request() const {
@@ -72,8 +117,24 @@ nlohmann::json SimAction::request() const {
     return json{{"cmd", "next_turn"}};
 }
 
-std::vector<SimAction> legalActions(SceneController& sc) {
+bool SimAction::sameRequest(const SimAction& other) const {
+    if (kind != other.kind) return false;
+    switch (kind) {
+        case Kind::Put:
+            return to == other.to;
+        case Kind::PutDrag:
+            return slot == other.slot && to == other.to;
+        case Kind::Move:
+            return from == other.from && to == other.to;
+        case Kind::NextTurn:
+            break;
+    }
+    return true;
+}
+
+std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
     std::vector<SimAction> out;
+    MoveCostAnswerers answerers(sc);
     if (CardsPanel* hand = CardsPanel::Single()) {
         std::vector<CardGrid*> grids = hand->CardGrids();
         for (int slot = 0; slot < static_cast<int>(grids.size()); ++slot) {
@@ -99,11 +160,19 @@ std::vector<SimAction> legalActions(SceneController& sc) {
             NotFloor* piece = sc.getNotFloor(px, py);
             if (!piece) continue;
             std::optional<int> here;  // the piece's score where it stands, once it has a legal move
+            Floor* pieceFloor = sc.getFloor(piece->gridPosition);
             for (int y = 0; y < sc.yRow; ++y)
                 for (int x = 0; x < sc.xColumn; ++x) {
                     if (x == px && y == py) continue;
                     Floor* floor = sc.getFloor(x, y);
                     if (!floor) continue;
+                    // Without a calculator to answer (one may count down), a piece that may not
+                    // move, or a move beyond the move energy, is refused: not asked.
+                    if (!fullChecks &&
+                        (!piece->isMoveable ||
+                         SceneController::baseMoveEnergyCost(*piece, pieceFloor, *floor) > sc.MoveEnergy()) &&
+                        !answerers.mayAnswer(*piece, *floor))
+                        continue;
                     MoveSuccessInfo info = sc.isNotFloorCanMoveOnFloor(*piece, *floor);
                     if (!info.IsSuccess()) continue;
                     SimAction a;

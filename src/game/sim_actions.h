@@ -24,11 +24,16 @@ struct SimAction {
 
     // The action as a driver request ({"cmd":"put",...}).
     nlohmann::json request() const;
+    // Whether the two actions make the same driver request (the score aside).
+    bool sameRequest(const SimAction& other) const;
 };
 
 // Every allowed action, in a fixed order: puts by slot and floor, drag-puts (when the stage
-// allows them), moves by piece and floor, then the next turn (always last).
-std::vector<SimAction> legalActions(SceneController& sc);
+// allows them), moves by piece and floor, then the next turn (always last). Moves of a piece that
+// may not move are not checked one by one unless a move-cost calculator answers for them;
+// `fullChecks` checks every piece against every floor (the same list and the same calculator
+// calls, only slower: tests compare the two).
+std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks = false);
 
 // Carries the action out through the driver.
 void perform(BattleDriver& driver, const SimAction& action);

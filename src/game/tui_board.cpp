@@ -11,6 +11,7 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "game/panel_buttons.h"
 #include "modes/main_menu_panel.h"
 #include "platform/sprite_renderer.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kCellWidth = 10;  // columns inside the two markers of a cell
 constexpr int kRowLabel = 3;
-constexpr std::size_t kShownHints = 3;
 
 // The next code point of UTF-8 text at i (advanced); malformed bytes count as one narrow character.
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
@@ -50,12 +50,6 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-std::string rgb(Color c, bool background) {
-    auto v = [](float f) { return std::to_string(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
-    return std::string("\x1b[") + (background ? "48" : "38") + ";2;" + v(c.r) + ";" + v(c.g) + ";" + v(c.b) +
-           "m";
-}
-const char* const kReset = "\x1b[0m";
 
 // The text a display element shows: its text when it and its object are showing, else nothing.
 std::string shown(const UiText* text) {
@@ -81,6 +75,7 @@ std::string textsOf(const GameObject* o) {
 }
 
 struct Cell {
+    std::string camp;  // the camp mark of a piece
     std::string top, bottom;
     std::optional<Color> paint;
     char left = ' ', right = ' ';
@@ -105,7 +100,8 @@ const char* campMark(Camps camp) {
 Cell pieceCell(NotFloor& piece) {
     Cell cell;
     cell.top = piece.nameInGame.empty() ? piece.PrefabName() : piece.nameInGame;
-    std::string left = campMark(piece.camp);
+    cell.camp = campMark(piece.camp);
+    std::string left = cell.camp;
     GameObject* star = piece.LevelStarGO();
     if (star && star->activeInHierarchy()) left += "★" + shown(piece.LevelText());
     if (std::string count = shown(piece.CountValueText()); !count.empty()) left += count;
@@ -150,29 +146,144 @@ void mark(Cell& cell, bool cursor, bool picked) {
     }
 }
 
-// Two lines of cells, each prefixed by the row label.
-void drawRow(const std::vector<Cell>& cells, const std::string& label, bool colours,
-             std::vector<std::string>& out) {
-    for (int line = 0; line < 2; ++line) {
-        std::string s = fitWidth(line == 0 ? label : "", kRowLabel);
-        for (const Cell& c : cells) {
-            std::string body = fitWidth(line == 0 ? c.top : c.bottom, kCellWidth);
-            if (colours && c.left != ' ') s += "\x1b[1;33m";
-            s += c.left;
-            if (colours && c.left != ' ') s += kReset;
-            if (colours && c.paint) s += rgb(*c.paint, true) + "\x1b[97m";
-            s += body;
-            if (colours && c.paint) s += kReset;
-            if (colours && c.right != ' ') s += "\x1b[1;33m";
-            s += c.right;
-            if (colours && c.right != ' ') s += kReset;
-        }
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        out.push_back(std::move(s));
+// The one line of a cell in the compact layout: camp mark and name at the left; at the right the
+// move cost while costs show, else the power (with a star when the piece has levelled up).
+std::string compactLine(const Cell& cell, const std::string& right) {
+    std::string left = cell.camp + cell.top;
+    int room = kCellWidth - displayWidth(right) - 1;
+    return fitWidth(left, std::max(0, room)) + " " + right;
+}
+
+struct Layout {
+    bool roomy = false;
+    int boardWidth = 0;
+    bool paneBeside = false;
+    int paneWidth = 0;
+};
+
+TuiSpan plain(std::string text) {
+    return TuiSpan{std::move(text), std::nullopt, false};
+}
+
+void addCells(TuiLine& line, const std::vector<Cell>& cells, const std::vector<std::string>& bodies) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        line.spans.push_back(TuiSpan{std::string(1, c.left), std::nullopt, c.left != ' '});
+        line.spans.push_back(TuiSpan{fitWidth(bodies[i], kCellWidth), c.paint, false});
+        line.spans.push_back(TuiSpan{std::string(1, c.right), std::nullopt, c.right != ' '});
     }
 }
 
+// A row of cells: two lines (name, then values) when roomy, else one.
+void drawRow(const std::vector<Cell>& cells, const std::vector<std::string>& rights, const std::string& label,
+             bool roomy, std::vector<TuiLine>& out) {
+    if (roomy) {
+        for (int l = 0; l < 2; ++l) {
+            TuiLine line;
+            line.spans.push_back(plain(fitWidth(l == 0 ? label : "", kRowLabel)));
+            std::vector<std::string> bodies;
+            for (const Cell& c : cells) bodies.push_back(l == 0 ? c.top : c.bottom);
+            addCells(line, cells, bodies);
+            out.push_back(std::move(line));
+        }
+        return;
+    }
+    TuiLine line;
+    line.spans.push_back(plain(fitWidth(label, kRowLabel)));
+    std::vector<std::string> bodies;
+    for (std::size_t i = 0; i < cells.size(); ++i) bodies.push_back(compactLine(cells[i], rights[i]));
+    addCells(line, cells, bodies);
+    out.push_back(std::move(line));
+}
+
+// The right part of a compact cell.
+std::string compactRight(Floor* floor, NotFloor* piece) {
+    if (floor)
+        if (GameObject* cost = floor->EnergyCostTrans(); cost && cost->activeInHierarchy())
+            if (std::string costs = textsOf(cost); !costs.empty()) return costs;
+    if (!piece || piece->IsThisDestroyed() || (floor && floor->IsVacant())) return "";
+    std::string power = shown(piece->PowerText());
+    if (GameObject* star = piece->LevelStarGO(); star && star->activeInHierarchy()) power = "★" + power;
+    return power;
+}
+
+std::string statusLine(SceneController& sc, MainSceneUI* ui) {
+    std::string title = ui ? shown(ui->StageTitleText()) : "";
+    if (title.empty()) title = sc.nameInGame.empty() ? sc.PrefabName() : sc.nameInGame;
+    std::string status = title;
+    if (PlayerHealthsPanel* health = PlayerHealthsPanel::Single()) {
+        status += "   生命 ♥" + std::to_string(health->HealthValue());
+        if (health->PlayerShield() != 0) status += "  护盾 " + std::to_string(health->PlayerShield());
+    }
+    if (ui) {
+        if (GameObject* waves = ui->WavePanel(); waves && waves->activeInHierarchy())
+            status += "   波次 " + shown(ui->CurrentWaveCountText()) + "/" + shown(ui->AllWaveCountText());
+        status += "   铜币 " + shown(ui->CopperCoinText());
+    }
+    return status;
+}
+
+std::string energyLine(MainSceneUI* ui) {
+    if (!ui) return {};
+    std::string energies;
+    if (GameObject* panel = ui->EnergyPanel(); !panel || panel->activeInHierarchy())
+        energies = "放置力 " + shown(ui->PutEnergyText()) + "  移动力 " + shown(ui->MoveEnergyText());
+    std::string copper = shown(ui->NextTurnButton_CopperCoinText());
+    energies += "  [g 结束回合" + (copper.empty() ? "" : " " + copper) + "]  [n 下一回合]";
+    if (std::string foretell = shown(ui->ChangePutEnergyForetellText()); !foretell.empty())
+        energies += "  放置消耗 " + foretell;
+    return energies;
+}
+
+// The banners, the floating texts and the open panel with its buttons.
+std::vector<std::string> displayLines(MainSceneUI* ui, const TuiMarks& marks) {
+    std::vector<std::string> out;
+    if (!ui) return out;
+    std::string banners;
+    auto banner = [&](const GameObject* o) {
+        if (std::string t = textsOf(o); !t.empty()) banners += "【 " + t + " 】";
+    };
+    if (const cg::WaveChangeHinter* wave = ui->WaveChangeHinter()) banner(&wave->gameObject());
+    banner(ui->MaxPutEnergyGoUpHinter());
+    if (std::string floating = textsOf(ui->FlotagesTrans()); !floating.empty())
+        banners += (banners.empty() ? "" : "  ") + std::string("浮动 ") + floating;
+    if (!banners.empty()) out.push_back(banners);
+    if (OpenPanel panel = openPanel(); panel.open) {
+        out.push_back("【 " + panel.texts + " 】  ↑↓ 选择  回车 按下  Esc 关闭");
+        std::string row;
+        for (std::size_t i = 0; i < panel.buttons.size(); ++i) {
+            bool chosen = static_cast<int>(i) == marks.button;
+            row += chosen ? "[" + panel.buttons[i].label + "]" : " " + panel.buttons[i].label + " ";
+            row += "  ";
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+TuiPicture tooSmall(int columns, int lines, int needColumns, int needLines) {
+    TuiPicture p;
+    p.lines.push_back(TuiLine{{plain("终端太小: 需要至少 " + std::to_string(needColumns) + " x " +
+                                     std::to_string(needLines) + ", 现在 " + std::to_string(columns) + " x " +
+                                     std::to_string(lines))}});
+    p.lines.push_back(TuiLine{{plain("请放大终端窗口 (q 退出)")}});
+    return p;
+}
+
 }  // namespace
+
+std::string TuiLine::text() const {
+    std::string out;
+    for (const TuiSpan& s : spans) out += s.text;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::vector<std::string> TuiPicture::text() const {
+    std::vector<std::string> out;
+    for (const TuiLine& l : lines) out.push_back(l.text());
+    return out;
+}
 
 int displayWidth(std::string_view text) {
     int width = 0;
@@ -207,47 +318,54 @@ std::string fitWidth(std::string_view text, int columns) {
     return out;
 }
 
-TuiPicture drawBattle(const TuiMarks& marks, const std::vector<std::string>& hints, bool colours) {
+TuiPicture drawBattle(const TuiMarks& marks, const TuiExtras& extras, int columns, int lines) {
     TuiPicture picture;
     SceneController* sc = SceneController::SC();
     if (!sc) return picture;
-    std::vector<std::string>& out = picture.lines;
     MainSceneUI* ui = MainSceneUI::Single();
+    CardsPanel* hand = CardsPanel::Single();
+    int handSlots = hand ? static_cast<int>(hand->CardGrids().size()) : 0;
+    int cellsAcross = std::max(sc->xColumn, handSlots);
 
-    std::string title = ui ? shown(ui->StageTitleText()) : "";
-    if (title.empty()) title = sc->nameInGame.empty() ? sc->PrefabName() : sc->nameInGame;
-    out.push_back(title);
+    constexpr int kFixedLines = 4;  // the status, the column numbers, the energies, the key line
+    constexpr int kDisplayLines = 3;
+    constexpr int kHintLines = 2;
+    constexpr int kPaneMinimum = 30;  // columns of a side pane
+    Layout layout;
+    layout.boardWidth = kRowLabel + (kCellWidth + 2) * cellsAcross;
+    int compactLines = kFixedLines + sc->yRow + (hand ? 1 : 0) + kDisplayLines + kHintLines;
+    int roomyLines = kFixedLines + 2 * sc->yRow + (hand ? 3 : 0) + kDisplayLines + kHintLines + 1;
+    if (columns < layout.boardWidth || lines < compactLines)
+        return tooSmall(columns, lines, layout.boardWidth, compactLines);
+    layout.roomy = lines >= roomyLines;
+    layout.paneBeside = columns >= layout.boardWidth + kPaneMinimum;
+    layout.paneWidth = layout.paneBeside ? columns - layout.boardWidth - 2 : columns;
 
-    std::string status;
-    if (PlayerHealthsPanel* health = PlayerHealthsPanel::Single()) {
-        status += "生命 ♥" + std::to_string(health->HealthValue());
-        if (health->PlayerShield() != 0) status += "  护盾 " + std::to_string(health->PlayerShield());
-    }
-    if (ui) {
-        if (GameObject* waves = ui->WavePanel(); waves && waves->activeInHierarchy())
-            status += "   波次 " + shown(ui->CurrentWaveCountText()) + "/" + shown(ui->AllWaveCountText());
-        status += "   铜币 " + shown(ui->CopperCoinText());
-    }
-    out.push_back(status);
-
-    std::string columns(kRowLabel, ' ');
-    for (int x = 0; x < sc->xColumn; ++x) columns += fitWidth(" " + std::to_string(x), kCellWidth + 2);
-    while (!columns.empty() && columns.back() == ' ') columns.pop_back();
-    out.push_back(columns);
+    std::vector<TuiLine>& out = picture.lines;
+    out.push_back(TuiLine{{plain(statusLine(*sc, ui))}});
+    std::string numbers(kRowLabel, ' ');
+    for (int x = 0; x < sc->xColumn; ++x) numbers += fitWidth(" " + std::to_string(x), kCellWidth + 2);
+    out.push_back(TuiLine{{plain(numbers)}});
+    std::size_t boardTop = out.size();
 
     for (int y = sc->yRow - 1; y >= 0; --y) {
         std::vector<Cell> cells;
+        std::vector<std::string> rights;
         for (int x = 0; x < sc->xColumn; ++x) {
-            Cell cell = floorCell(sc->getFloor(x, y), sc->getNotFloor(x, y));
+            Floor* floor = sc->getFloor(x, y);
+            NotFloor* piece = sc->getNotFloor(x, y);
+            Cell cell = floorCell(floor, piece);
             Vec2i here{x, y};
             mark(cell, !marks.inHand && marks.cell == here, marks.pickedCell == here);
             cells.push_back(std::move(cell));
+            rights.push_back(compactRight(floor, piece));
         }
-        drawRow(cells, " " + std::to_string(y), colours, out);
+        drawRow(cells, rights, std::to_string(y), layout.roomy, out);
     }
 
-    if (CardsPanel* hand = CardsPanel::Single()) {
+    if (hand) {
         std::vector<Cell> cells;
+        std::vector<std::string> rights;
         int slot = 0;
         for (CardGrid* grid : hand->CardGrids()) {
             NotFloor* card = grid->CurrentCard();
@@ -255,56 +373,63 @@ TuiPicture drawBattle(const TuiMarks& marks, const std::vector<std::string>& hin
             if (!card) cell.paint = appearanceColour(*grid);
             mark(cell, marks.inHand && marks.slot == slot, marks.pickedSlot == slot);
             cells.push_back(std::move(cell));
+            rights.push_back(card ? compactRight(nullptr, card) : "");
             ++slot;
         }
-        out.emplace_back();
-        drawRow(cells, "手", colours, out);
+        if (layout.roomy) out.emplace_back();
+        drawRow(cells, rights, "手", layout.roomy, out);
     }
+    std::size_t boardBottom = out.size();
 
-    out.emplace_back();
-    if (ui) {
-        std::string energies;
-        if (GameObject* panel = ui->EnergyPanel(); !panel || panel->activeInHierarchy())
-            energies = "放置力 " + shown(ui->PutEnergyText()) + "   移动力 " + shown(ui->MoveEnergyText());
-        std::string copper = shown(ui->NextTurnButton_CopperCoinText());
-        energies += "   [结束回合" + (copper.empty() ? "" : " " + copper) + "]";
-        if (std::string foretell = shown(ui->ChangePutEnergyForetellText()); !foretell.empty())
-            energies += "   放置消耗 " + foretell;
-        out.push_back(energies);
-        auto banner = [&](const char* label, const GameObject* o) {
-            if (std::string t = textsOf(o); !t.empty()) out.push_back(std::string(label) + t + " 】");
-        };
-        if (const cg::WaveChangeHinter* wave = ui->WaveChangeHinter()) banner("【 ", &wave->gameObject());
-        banner("【 ", ui->MaxPutEnergyGoUpHinter());
-        banner("【 ", ui->WinWindow());
-        banner("【 ", ui->FailWindow());
-        banner("【 ", ui->StopPanel());
-        if (std::string floating = textsOf(ui->FlotagesTrans()); !floating.empty())
-            out.push_back("浮动 " + floating);
+    out.push_back(TuiLine{{plain(energyLine(ui))}});
+    std::vector<std::string> shownLines = displayLines(ui, marks);
+    for (int i = 0; i < kDisplayLines; ++i)
+        out.push_back(TuiLine{{plain(i < static_cast<int>(shownLines.size()) ? shownLines[static_cast<std::size_t>(i)] : "")}});
+    std::size_t firstHint = extras.hints.size() > kHintLines ? extras.hints.size() - kHintLines : 0;
+    for (std::size_t i = firstHint; i < firstHint + kHintLines; ++i)
+        out.push_back(TuiLine{{plain(i < extras.hints.size() ? "提示: " + extras.hints[i] : "")}});
+
+    // The pane: beside the board when there is room, else in the lines left below.
+    if (layout.paneBeside) {
+        std::size_t row = 0;
+        // Beside the column numbers, the board and the hand, whose lines end at the board's width.
+        for (std::size_t l = boardTop - 1; l < boardBottom && row < extras.pane.size(); ++l, ++row) {
+            TuiLine& line = out[l];
+            int used = 0;
+            for (const TuiSpan& span : line.spans) used += displayWidth(span.text);
+            if (used < layout.boardWidth)
+                line.spans.push_back(plain(std::string(static_cast<std::size_t>(layout.boardWidth - used), ' ')));
+            line.spans.push_back(plain("│ " + fitWidth(extras.pane[row], layout.paneWidth)));
+        }
+    } else {
+        int room = lines - static_cast<int>(out.size()) - 1;
+        for (int i = 0; i < room && i < static_cast<int>(extras.pane.size()); ++i)
+            out.push_back(TuiLine{{plain(fitWidth(extras.pane[static_cast<std::size_t>(i)], columns))}});
     }
-    std::size_t first = hints.size() > kShownHints ? hints.size() - kShownHints : 0;
-    for (std::size_t i = first; i < hints.size(); ++i) out.push_back("提示: " + hints[i]);
+    while (static_cast<int>(out.size()) < lines - 1) out.emplace_back();
+    out.push_back(TuiLine{{plain(fitWidth(extras.help, columns))}});
     return picture;
 }
 
-TuiPicture drawMenu(const std::vector<std::string>& hints) {
+TuiPicture drawMenu(const TuiExtras& extras) {
     TuiPicture picture;
     MainMenuPanel* menu = MainMenuPanel::Single();
     if (!menu) return picture;
-    std::vector<std::string>& out = picture.lines;
+    auto line = [&picture](std::string text) { picture.lines.push_back(TuiLine{{TuiSpan{std::move(text)}}}); };
     auto text = [&](const char* name) {
         GameObject* o = menu->gameObject().findChild(name);
         return o && o->activeInHierarchy() ? textsOf(o) : std::string();
     };
-    out.push_back(text("Title"));
-    if (std::string wins = text("WinTimes"); !wins.empty()) out.push_back(wins);
-    out.emplace_back();
-    if (std::string label = text("Continue"); !label.empty()) out.push_back("  [c] " + label);
-    if (std::string label = text("NewRun"); !label.empty()) out.push_back("  [n] " + label);
-    out.push_back("  [q] 退出");
-    out.emplace_back();
-    std::size_t first = hints.size() > kShownHints ? hints.size() - kShownHints : 0;
-    for (std::size_t i = first; i < hints.size(); ++i) out.push_back("提示: " + hints[i]);
+    line(text("Title"));
+    if (std::string wins = text("WinTimes"); !wins.empty()) line(wins);
+    line("");
+    if (std::string label = text("Continue"); !label.empty()) line("  [c] " + label);
+    if (std::string label = text("NewRun"); !label.empty()) line("  [n] " + label);
+    line("  [q] 退出");
+    line("");
+    for (const std::string& hint : extras.hints) line("提示: " + hint);
+    line("");
+    line(extras.help);
     return picture;
 }
 

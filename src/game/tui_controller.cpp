@@ -6,11 +6,15 @@
 #include "battle/display/main_scene_ui.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
+#include "game/panel_buttons.h"
 
 namespace cg {
 
 namespace {
 constexpr std::size_t kKeptHints = 20;
+
+constexpr const char* kHelp = "方向键 光标 回车 放置/按下 m 移动 n 下一回合 g 结束回合 Esc 暂停 q 退出";
+constexpr const char* kMenuHelp = "c 继续游戏  n 开始冒险  q 退出";
 
 int handSize() {
     CardsPanel* hand = CardsPanel::Single();
@@ -25,19 +29,10 @@ bool TuiController::handleMenuKey(TuiKey key, char letter) {
     return true;
 }
 
-bool TuiController::pausePanelOpen() {
-    MainSceneUI* ui = MainSceneUI::Single();
-    return ui && ui->StopPanel() && ui->StopPanel()->activeInHierarchy();
-}
-
 bool TuiController::handleKey(TuiKey key, char letter) {
     if (session_.inMenu()) return handleMenuKey(key, letter);
-    if (pausePanelOpen() && key == TuiKey::Other) {
-        // The pause panel's buttons, by their scene object names.
-        if (letter == 'c') return session_.pressButton("Continue"), true;
-        if (letter == 'r') return session_.pressButton("Restart"), true;
-        if (letter == 'l') return session_.pressButton("Leave"), true;
-    }
+    OpenPanel panel = openPanel();
+    if (panel.open) return handlePanelKey(panel, key, letter);
     switch (key) {
         case TuiKey::Up:
             moveCursor(0, 1);
@@ -101,6 +96,42 @@ bool TuiController::handleKey(TuiKey key, char letter) {
     return true;
 }
 
+bool TuiController::handlePanelKey(const OpenPanel& panel, TuiKey key, char letter) {
+    int count = static_cast<int>(panel.buttons.size());
+    auto step = [&](int d) { marks_.button = std::clamp(marks_.button + d, 0, std::max(0, count - 1)); };
+    marks_.button = std::clamp(marks_.button, 0, std::max(0, count - 1));
+    if (key == TuiKey::Other) {
+        if (letter == 'q') return false;
+        key = letter == 'h' || letter == 'k'   ? TuiKey::Up
+              : letter == 'l' || letter == 'j' ? TuiKey::Down
+              : letter == ' '                  ? TuiKey::Enter
+                                               : TuiKey::Other;
+    }
+    switch (key) {
+        case TuiKey::Up:
+        case TuiKey::Left:
+            step(-1);
+            break;
+        case TuiKey::Down:
+        case TuiKey::Right:
+            step(1);
+            break;
+        case TuiKey::Enter:
+            if (count > 0) {
+                session_.click(panel.buttons[static_cast<std::size_t>(marks_.button)].point);
+                marks_.button = 0;
+            }
+            break;
+        case TuiKey::Escape:
+            session_.engine().pointer().pressBack();
+            marks_.button = 0;
+            break;
+        case TuiKey::Other:
+            break;
+    }
+    return true;
+}
+
 void TuiController::moveCursor(int dx, int dy) {
     SceneController* sc = SceneController::SC();
     if (!sc) return;
@@ -142,19 +173,32 @@ void TuiController::confirm() {
 
 bool TuiController::takeHints() {
     std::vector<std::string> fresh = PlayerHinter::takeShownHints();
-    if (fresh.empty()) return false;
-    for (std::string& h : fresh) hints_.push_back(std::move(h));
+    double now = session_.engine().time();
+    std::erase_if(hints_, [now](const Hint& h) { return now - h.shownAt > kHintSeconds; });
+    for (std::string& h : fresh) hints_.push_back({std::move(h), now});
     if (hints_.size() > kKeptHints)
         hints_.erase(hints_.begin(),
                      hints_.begin() + static_cast<std::ptrdiff_t>(hints_.size() - kKeptHints));
-    return true;
+    return !fresh.empty();
 }
 
-TuiPicture TuiController::draw(bool colours) const {
-    if (session_.inMenu()) return drawMenu(hints_);
-    TuiPicture picture = drawBattle(marks_, hints_, colours);
-    if (pausePanelOpen()) picture.lines.push_back("暂停:  c 继续战斗   r 从第一回合重来   l 保存并返回菜单");
-    return picture;
+std::vector<std::string> TuiController::hints() const {
+    std::vector<std::string> out;
+    double now = session_.engine().time();
+    for (const Hint& h : hints_)
+        if (now - h.shownAt <= kHintSeconds) out.push_back(h.text);
+    return out;
+}
+
+TuiPicture TuiController::draw(int columns, int lines) const {
+    TuiExtras extras;
+    extras.hints = hints();
+    if (session_.inMenu()) {
+        extras.help = kMenuHelp;
+        return drawMenu(extras);
+    }
+    extras.help = kHelp;
+    return drawBattle(marks_, extras, columns, lines);
 }
 
 }  // namespace cg

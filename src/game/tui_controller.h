@@ -8,13 +8,14 @@
 //   m                  choose the piece under the cursor to move, then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
 //   Escape             cancel a choice, else the back key (the pause panel)
-//   c r l              in the pause panel: continue, restart from the first turn, save and leave
+//   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
 // In the menu ("Start"): c continues the saved battle, n starts a new run, q quits.
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "game/panel_buttons.h"
 #include "game/play_session.h"
 #include "game/tui_board.h"
 
@@ -30,19 +31,29 @@ class TuiController {
     bool handleKey(TuiKey key, char letter = 0);
     // Collects the hints given since the last call; true when there were any.
     bool takeHints();
-    TuiPicture draw(bool colours) const;
+    // The picture for a terminal of that size.
+    TuiPicture draw(int columns, int lines) const;
     const TuiMarks& marks() const { return marks_; }
-    const std::vector<std::string>& hints() const { return hints_; }
+    // The hints still shown: those given in the last kHintSeconds of game time, oldest first.
+    std::vector<std::string> hints() const;
+
+    static constexpr double kHintSeconds = 4;
 
   private:
     bool handleMenuKey(TuiKey key, char letter);
-    static bool pausePanelOpen();
+    // Keys while a modal panel shows: the arrows choose among its buttons, Enter presses the
+    // chosen one, Escape is the back key; nothing reaches the board behind it.
+    bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
     void moveCursor(int dx, int dy);
     void confirm();
 
     PlaySession& session_;
+    struct Hint {
+        std::string text;
+        double shownAt;
+    };
     TuiMarks marks_;
-    std::vector<std::string> hints_;
+    std::vector<Hint> hints_;
 };
 
 }  // namespace cg

@@ -38,6 +38,16 @@ void ClassInfo::addOperation(Operation op) {
     lookupBuilt_ = false;
 }
 
+FieldInfo& ClassInfo::lastField() {
+    if (fields_.empty()) throw GameError("class " + name_ + " has no field to give a range");
+    return fields_.back();
+}
+
+void ClassInfo::runChecks(const Object& self, FieldReport& report) const {
+    if (base_) base_->runChecks(self, report);
+    for (const Check& c : checks_) c(self, report);
+}
+
 void ClassInfo::addField(FieldInfo field) {
     if (isReservedFieldName(field.name()))
         throw GameError("class " + name_ + " may not name a field \"" + field.name() + "\"");

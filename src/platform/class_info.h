@@ -101,6 +101,13 @@ class ClassInfo {
     void addField(FieldInfo field);
     void addProperty(PropertyInfo property);
 
+    // Checks of an object's authored values, run after content filled it in: the bases' first.
+    using Check = std::function<void(const Object& self, FieldReport& report)>;
+    void addCheck(Check check) { checks_.push_back(std::move(check)); }
+    void runChecks(const Object& self, FieldReport& report) const;
+    // The field declared last (what `.range` applies to); an error when there is none.
+    FieldInfo& lastField();
+
   private:
     void buildLookup() const;
     void buildFieldLookup() const;
@@ -111,6 +118,7 @@ class ClassInfo {
     std::vector<Operation> operations_;
     std::vector<FieldInfo> fields_;
     std::vector<PropertyInfo> properties_;
+    std::vector<Check> checks_;
     mutable std::vector<std::pair<Symbol, const Operation*>> lookup_;  // sorted, bases merged
     mutable std::uint64_t operationMask_ = 0;
     mutable bool lookupBuilt_ = false;
@@ -147,6 +155,19 @@ class ClassBuilder {
     template <typename M, typename D>
     requires std::derived_from<C, D> ClassBuilder& privateField(std::string_view name, M D::*member) {
         info_.addField(FieldInfo::make<Object, C, M>(name, static_cast<M C::*>(member), true));
+        return *this;
+    }
+    // The authored domain of the number field declared just before.
+    ClassBuilder& range(double min, double max) {
+        info_.lastField().setRange({min, max});
+        return *this;
+    }
+    // A check of the authored values of an object of this class (see fields.h).
+    template <typename F>
+    ClassBuilder& check(F fn) {
+        info_.addCheck([fn](const Object& self, FieldReport& report) {
+            fn(static_cast<const C&>(self), report);
+        });
         return *this;
     }
 

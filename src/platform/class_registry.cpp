@@ -3,6 +3,7 @@
 #include "platform/auto_hide.h"
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/modal_panel.h"
 #include "platform/pointer_input.h"
 #include "platform/sound_player.h"
 #include "platform/sprite_renderer.h"
@@ -36,6 +37,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
     registry.add(Camera::staticClass());
     registry.add(Button::staticClass());
     registry.add(AutoHide::staticClass());
+    registry.add(ModalPanel::staticClass());
     registry.add(TrailRenderer::staticClass());
 }
 

@@ -14,6 +14,7 @@
 //
 // and every program calls the functions of the layers it links, lowest layer first, before it
 // loads content: registerPlatformClasses(r); registerCoreClasses(r); ...
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,17 +24,30 @@
 
 namespace cg {
 
+class GameObject;
+class Template;
+
 class ClassRegistry {
   public:
+    // Finishes a template's prototype once it is built and before any other template copies it
+    // (a layer that derives values from the template, such as its name, sets them here so that
+    // nested copies carry them too).
+    using TemplateFinisher = std::function<void(const Template&, GameObject& prototype)>;
+
     // Adding the same class again does nothing; another class of the same name is an error.
     void add(const ClassInfo& info);
     const ClassInfo* find(std::string_view name) const;
     // In the order they were added.
     const std::vector<const ClassInfo*>& classes() const { return ordered_; }
 
+    void addTemplateFinisher(TemplateFinisher finisher) { finishers_.push_back(std::move(finisher)); }
+    // In the order they were added.
+    const std::vector<TemplateFinisher>& templateFinishers() const { return finishers_; }
+
   private:
     std::unordered_map<std::string, const ClassInfo*> byName_;
     std::vector<const ClassInfo*> ordered_;
+    std::vector<TemplateFinisher> finishers_;
 };
 
 // The classes of the engine layer (drawn components, colliders).

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/content_error.h"
+#include "platform/fields.h"
 #include "platform/kind.h"
 
 namespace cg {
@@ -24,7 +25,7 @@ class ClassRegistry;
 class GameObject;
 class Template;
 
-class ContentReader {
+class ContentReader : public FieldReport {
   public:
     ContentReader(std::string file, std::vector<ContentError>& problems)
         : file_(std::move(file)), problems_(problems) {}
@@ -50,6 +51,10 @@ class ContentReader {
     }
     void problem(std::string message);
     std::size_t problemCount() const { return problems_.size(); }
+    // A problem at `field` below the current field path (what the classes' checks report).
+    void fieldProblem(std::string_view field, std::string message) override {
+        within(field, [&] { problem(std::move(message)); });
+    }
 
     // A template by name; a missing one is an error.
     virtual const Template* templateNamed(std::string_view name) = 0;

@@ -192,7 +192,11 @@ class ContentStore::Loader::Reader final : public ContentReader {
 void ContentStore::Loader::index(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        problem(dir.generic_string(), "content directory not found");
+        // The absolute path: a relative one says nothing when the program runs elsewhere.
+        fs::path tried = fs::absolute(dir, ec);
+        problem((ec ? dir : tried).generic_string(),
+                "content directory not found; give the game's content with --content DIR "
+                "(the content/ folder of the game)");
         return;
     }
     std::vector<fs::path> found;
@@ -295,9 +299,10 @@ void ContentStore::Loader::fillAsset(Entry& e) {
             r.within(it.key(), [&] {
                 const FieldInfo* f = info.findField(it.key());
                 if (!f) throw GameError(std::string(info.name()) + " has no field \"" + it.key() + "\"");
-                f->kind().read(f->address(owner), it.value(), r);
+                f->readFromContent(owner, it.value(), r);
             });
         }
+        info.runChecks(*owner, r);
     });
 }
 
@@ -318,6 +323,13 @@ void ContentStore::Loader::buildTemplate(Entry& e) {
             e.templ->setPrototype(std::move(root));
             readNode(doc, top, "", r, 0);
             r.resolve(top);
+            for (const ClassRegistry::TemplateFinisher& finish : store_.classes_.templateFinishers()) {
+                try {
+                    finish(*e.templ, top);
+                } catch (const std::exception& ex) {
+                    r.problem(ex.what());
+                }
+            }
         }
     }
     e.state = Entry::State::Built;
@@ -451,9 +463,10 @@ void ContentStore::Loader::readComponent(const Json& c, GameObject& object, cons
                 }
                 const FieldInfo* f = info->findField(key);
                 if (!f) throw GameError(className + " has no field \"" + key + "\"");
-                f->kind().read(f->address(owner), it.value(), r);
+                f->readFromContent(owner, it.value(), r);
             });
         }
+        info->runChecks(*owner, r);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/field_kind.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -124,9 +125,10 @@ void readRecord(void* record, const RecordInfo& info, const Json& j, ContentRead
         reader.within(key, [&] {
             const FieldInfo* f = info.findField(key);
             if (!f) throw GameError(std::string(info.name()) + " has no field \"" + key + "\"");
-            f->kind().read(f->address(record), it.value(), reader);
+            f->readFromContent(record, it.value(), reader);
         });
     }
+    info.runChecks(record, reader);
 }
 
 void copyRecordReferences(void* to, const void* from, const RecordInfo& info, const CloneMap* map) {
@@ -234,4 +236,17 @@ Color readColor(const Json& j) {
 }
 
 }  // namespace detail
+
+void FieldInfo::readFromContent(void* owner, const Json& json, ContentReader& reader) const {
+    void* member = address(owner);
+    kind_->read(member, json, reader);
+    if (!range_) return;
+    const Value value = kind_->get(member);
+    if (!value.isNumber()) return;
+    const double number = value.toDouble();
+    // NaN is outside every range.
+    if (!(number >= range_->min && number <= range_->max))
+        throw GameError(fmt::format("{} is out of range: it may be {} to {}", number, range_->min, range_->max));
+}
+
 }  // namespace cg

@@ -3,8 +3,14 @@
 // class, whether it is private, its place in declaration order) and reaches the member of a given
 // object; PropertyInfo describes one property (a getter and an optional setter). Both are declared
 // once, next to the class, in its `describe` (see class_info.h and record_info.h).
+//
+// A number field may carry its authored domain (`.range(min, max)` after `.field(...)`): content
+// outside it is a problem naming the field. Checks over several fields of one object (a minimum
+// not above its maximum, names that must exist) are the class's or record's `check`s: they report
+// through a FieldReport.
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +22,32 @@ namespace cg {
 
 class RecordInfo;
 
+// Where checks of authored values report: a problem about one field (its name, or a path inside it
+// such as "persistentList[2].value").
+class FieldReport {
+  public:
+    virtual ~FieldReport() = default;
+    virtual void fieldProblem(std::string_view field, std::string message) = 0;
+};
+
+// The values an authored number may take, both ends included.
+struct NumberRange {
+    double min;
+    double max;
+};
+
+// A check (for `.check`) that the field `minName` is not above the field `maxName`; the problem
+// is reported at the minimum with the game's own message and both values.
+template <typename T, typename M>
+auto minNotAboveMax(std::string_view minName, M T::*min, std::string_view maxName, M T::*max) {
+    return [=](const T& self, FieldReport& report) {
+        if (self.*min > self.*max)
+            report.fieldProblem(minName, "最小值不能大于最大值 (" + std::string(minName) + " " +
+                                             std::to_string(self.*min) + ", " + std::string(maxName) + " " +
+                                             std::to_string(self.*max) + ")");
+    };
+}
+
 class FieldInfo {
   public:
     const std::string& name() const { return name_; }
@@ -26,6 +58,12 @@ class FieldInfo {
     std::string_view declaringName() const;
     bool isPrivate() const { return private_; }
     std::size_t order() const { return order_; }  // place among the declaring class's own fields
+    const std::optional<NumberRange>& range() const { return range_; }
+    void setRange(NumberRange range) { range_ = range; }
+
+    // Reads the member of `owner` from content; a number outside the field's range is an error
+    // saying so (the reader records it at the field's path).
+    void readFromContent(void* owner, const Json& json, ContentReader& reader) const;
 
     // The member inside `owner`. For a class's field `owner` is the object as Object*; for a
     // record's field it is the record itself.
@@ -70,6 +108,7 @@ class FieldInfo {
     const RecordInfo* record_ = nullptr;
     bool private_ = false;
     std::size_t order_ = 0;
+    std::optional<NumberRange> range_;
     Access access_ = nullptr;
     alignas(std::max_align_t) unsigned char member_[16] = {};
 };

@@ -5,6 +5,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/modal_panel.h"
 
 namespace cg {
 
@@ -36,10 +37,13 @@ GameObject* PointerInput::hitTest(Vec2 world) {
     GameObject* best = nullptr;
     std::tuple<int, int, int> bestKey{-1, 0, 0};
     int sequence = 0;
+    // A showing modal panel takes every press: only its own colliders count.
+    ModalPanel* modal = ModalPanel::top();
     for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
         for (Collider* c : scene->findBehaviours<Collider>()) {
             ++sequence;
             if (!c->isActiveAndEnabled() || !c->contains(world)) continue;
+            if (modal && !c->gameObject().isChildOf(modal->gameObject())) continue;
             auto [layer, order] = drawKeyOf(c->gameObject());
             std::tuple<int, int, int> key{layer, order, sequence};
             if (key > bestKey) {

@@ -3,7 +3,8 @@
 // their world position); the topmost collider under the pointer, by the draw list's order (its
 // object's drawKeyOf, draw_list.h, then later in the tree), receives the press. Behaviours of that object
 // that are PointerHandlers get the press, every drag move, the release, a click (released over the object it
-// was pressed on) and, for the object under the pointer at the release of a drag, a drop.
+// was pressed on) and, for the object under the pointer at the release of a drag, a drop. While a
+// modal panel shows (modal_panel.h), only the colliders inside it take the pointer.
 #include <cstdint>
 #include <string_view>
 

@@ -18,6 +18,11 @@ void RecordInfo::addField(FieldInfo field) {
     fields_.push_back(std::move(field));
 }
 
+FieldInfo& RecordInfo::lastField() {
+    if (fields_.empty()) throw GameError("record " + name_ + " has no field to give a range");
+    return fields_.back();
+}
+
 const FieldInfo* RecordInfo::findField(std::string_view name) const {
     for (const FieldInfo& f : fields_)
         if (f.name() == name) return &f;

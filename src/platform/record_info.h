@@ -42,10 +42,19 @@ class RecordInfo {
 
     void setName(std::string_view name) { name_ = name; }
     void addField(FieldInfo field);
+    FieldInfo& lastField();
+
+    // Checks of a record's authored values, run after content filled it in (see fields.h).
+    using Check = std::function<void(const void* record, FieldReport& report)>;
+    void addCheck(Check check) { checks_.push_back(std::move(check)); }
+    void runChecks(const void* record, FieldReport& report) const {
+        for (const Check& c : checks_) c(record, report);
+    }
 
   private:
     std::string name_ = "record";
     std::vector<FieldInfo> fields_;
+    std::vector<Check> checks_;
     bool hasReferences_ = false;
 };
 
@@ -79,6 +88,18 @@ class RecordBuilder {
     template <typename M>
     RecordBuilder& privateField(std::string_view name, M R::*member) {
         info_.addField(FieldInfo::make<R, R, M>(name, member, true));
+        return *this;
+    }
+    // The authored domain of the number field declared just before.
+    RecordBuilder& range(double min, double max) {
+        info_.lastField().setRange({min, max});
+        return *this;
+    }
+    template <typename F>
+    RecordBuilder& check(F fn) {
+        info_.addCheck([fn](const void* record, FieldReport& report) {
+            fn(*static_cast<const R*>(record), report);
+        });
         return *this;
     }
 

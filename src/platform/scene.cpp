@@ -5,6 +5,15 @@
 namespace cg {
 
 Scene::~Scene() {
+    // The tasks end while every object is still whole: the locals of a task's frame (a guard that
+    // gives something back to its owner) may still reach the objects of the scene.
+    if (Engine* engine = Engine::tryGet()) {
+        auto endTasks = [engine](auto& self, GameObject& o) -> void {
+            for (auto& b : o.behaviours_) engine->scheduler().killAll(*b);
+            for (auto& c : o.children_) self(self, *c);
+        };
+        for (auto& r : roots_) endTasks(endTasks, *r);
+    }
     // Children go first so that destructors never see a half-deleted parent.
     while (!roots_.empty()) roots_.pop_back();
 }

@@ -66,6 +66,7 @@ void Scheduler::finish(const std::shared_ptr<TaskState>& state) {
     state->done = true;
     Task::Handle root = std::exchange(state->root, {});
     if (root.done() && root.promise().exception) {
+        state->failed = true;
         try {
             std::rethrow_exception(root.promise().exception);
         } catch (const std::exception& e) {

@@ -57,6 +57,7 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
     bool running = false;
     bool killPending = false;  // killed while on the stack; ends at its next suspension
     bool background = false;   // does not keep the loop from being idle
+    bool failed = false;       // ended by an exception (logged with the task's name)
     Wait wait = Wait::None;
     std::uint64_t wakeFrame = 0;
     double wakeTime = 0;
@@ -70,6 +71,8 @@ class TaskHandle {
     explicit TaskHandle(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
     bool done() const { return !state_ || state_->done; }
     bool valid() const { return static_cast<bool>(state_); }
+    // Ended by an exception that escaped it.
+    bool failed() const { return state_ && state_->failed; }
     // Excludes the task from the idle test of runUntilIdle (looping ambient work).
     void setBackground(bool on = true) const {
         if (state_) state_->background = on;

@@ -85,6 +85,33 @@ TEST_F(AbilityTest, LentTagsAreTakenBackEntirely) {
     EXPECT_TRUE(knight.isTagsHave(NotFloorTags::Role));
 }
 
+// Restoring a record that lacks one of the piece's abilities destroys that ability through the
+// whole protocol: no listener, no lent tag and no use-group entry are left behind.
+TEST_F(AbilityTest, ARestoreDestroysTheAbilitiesTheRecordLacksThroughTheDestroyProtocol) {
+    NotFloor& knight = place("Knight", 0, 0);
+    probe(knight, "kept");
+    probe(knight, "lacking", "Probe_Food");
+    settle();
+    ASSERT_TRUE(knight.isTagsHave(NotFloorTags::Food));
+    ASSERT_EQ(listenersUnder(EventEnums::OnBureauStart), 2u);
+
+    NotFloor& other = place("Knight", 1, 0);
+    probe(other, "kept");
+    other.setUseTimes(3);
+    settle();
+    Archive record = other.getArchive();
+    other.destroyGameObject();
+    settle();
+
+    knight.initializeByArchive(record);
+    EXPECT_FALSE(knight.isTagsHave(NotFloorTags::Food));
+    EXPECT_EQ(listenersUnder(EventEnums::OnBureauStart), 1u);
+    for (EntityAttachment* a : knight.Abilities()) knight.use(*a);
+    EXPECT_EQ(knight.UseTimes(), 2);  // every live ability of the group used: one use spent
+    announce(EventEnums::OnBureauStart);
+    EXPECT_EQ(ProbeAbility::calls, std::vector<std::string>{"kept"});
+}
+
 TEST_F(AbilityTest, AnAbilityDestroyedBeforeItsFirstFrameLendsAndTakesNothing) {
     NotFloor& knight = place("Knight", 0, 0);
     knight.tags.push_back(NotFloorTags::Food);

@@ -97,6 +97,36 @@ TEST_F(AddAbilitiesBuffTest, DestroyingTheBuffOrItsOwnerTakesEverythingBack) {
     EXPECT_TRUE(grantedProbes(slime).empty());
 }
 
+// A halo acts only from the battlefield: a card's halo grants nothing, and an owner that goes back
+// to the stage deck takes its grants along and grants nothing from the discard pile.
+class HaloOffTheBoardTest : public AddAbilitiesBuffTest {
+  protected:
+    void SetUp() override { startBattle("Stage_Hand"); }
+};
+
+TEST_F(HaloOffTheBoardTest, AHaloGrantsOnlyWhileItsOwnerIsOnTheBattlefield) {
+    NotFloor& slime = place("Slime", 1, 0);
+    target({&slime});
+    NotFloor& inHand = card("Knight", 0);
+    grant(inHand, "Buff_Probe");
+    settle();
+    EXPECT_TRUE(grantedProbes(slime).empty());
+    announce(EventEnums::OnGridMove);
+    EXPECT_TRUE(grantedProbes(slime).empty());
+
+    NotFloor& owner = place("Knight", 0, 1);
+    grant(owner, "Buff_Probe");
+    settle();
+    ASSERT_EQ(grantedProbes(slime).size(), 1u);
+    owner.startTask(owner.backToStageDeck());
+    settle();
+    ASSERT_FALSE(owner.IsThisDestroyed());
+    EXPECT_FALSE(owner.IsInBattleField());
+    EXPECT_TRUE(grantedProbes(slime).empty());
+    announce(EventEnums::OnEnterBattleField);
+    EXPECT_TRUE(grantedProbes(slime).empty());
+}
+
 TEST_F(AddAbilitiesBuffTest, ARestoreRelinksByNamesAndGrantsNothingNew) {
     NotFloor& owner = place("Knight", 0, 0);
     NotFloor& slime = place("Slime", 1, 0);

@@ -182,6 +182,26 @@ TEST_F(GoalGetterTest, ThePipelineOwnerConditionsFilterAndConditionsInOrder) {
     EXPECT_TRUE(rays.getGoal(&owner, nobody.get()).empty());
 }
 
+TEST_F(GoalGetterTest, ASetterThatFindsSeveralMakesTheFirstTheOwner) {
+    NotFloor& a = place("Knight", 1, 1);
+    NotFloor& b = place("Slime", 4, 4);
+    // The floor above the owner, with the owner taken from the touch (Toucher1, then Toucher2).
+    GoalGetter_GetByDirections above;
+    above.directions = {Directions::Up};
+    above.everyDirectionCount = 1;
+    above.allCountCell = 1;
+    above.isFloorOrNotFloor = true;
+    above.belongToSetter = make<GetTouchEventToucher>();
+    struct Case {
+        NotFloor *first, *second;
+        const char* found;
+    };
+    for (Case c : {Case{&a, &b, "Floor(1,2)"}, Case{&b, &a, "Floor(4,5)"}}) {
+        auto t = touch(c.first, c.second);
+        EXPECT_EQ(names(above.getGoal(&a, t.get())), (Names{c.found})) << c.found;
+    }
+}
+
 TEST_F(GoalGetterTest, GettersInAListConcatenateAndALoopIsAnError) {
     NotFloor& a = place("Knight", 1, 1);
     NotFloor& b = place("Slime", 2, 1);

@@ -9,6 +9,7 @@
 #include "ability_scene.h"
 #include "battle/display/flotage.h"
 #include "battle/display/fly_ui.h"
+#include "battle/events/fly_ui_event.h"
 #include "battle/display/player_hinter.h"
 #include "configurable_probes.h"
 #include "core/resource_loader.h"
@@ -169,13 +170,15 @@ TEST_F(TempCommonAbilityTest, ActingWithoutGoalsRunsTheAfterEffectSteps) {
     const std::size_t players = pings();
     const auto flotages = [&] { return bc().gameObject().getBehavioursInChildren<Flotage>(true).size(); };
     const std::size_t before = flotages();
+    std::vector<Vec2> flownFrom;  // the flying item lands (and goes) before the event has settled
+    record(EventEnums::OnFlyUIArrive,
+           [&](EventData& d) { flownFrom.push_back(static_cast<FlyUIEvent&>(d).Who->startPosition); });
     bureau();
     ASSERT_EQ(runCount(), 1u);
     EXPECT_TRUE(RecordingEffect::runs[0].goals.empty());
-    const std::vector<FlyUI*> flown = scene.findBehaviours<FlyUI>(true);
-    ASSERT_EQ(flown.size(), 1u);  // flying from the ability's place
-    EXPECT_NEAR(flown[0]->startPosition.x, a.Position().x, 1e-3);
-    EXPECT_NEAR(flown[0]->startPosition.y, a.Position().y, 1e-3);
+    ASSERT_EQ(flownFrom.size(), 1u);  // flying from the ability's place
+    EXPECT_NEAR(flownFrom[0].x, a.Position().x, 1e-3);
+    EXPECT_NEAR(flownFrom[0].y, a.Position().y, 1e-3);
     EXPECT_EQ(flotages(), before + 1);
     Names played;
     for (const SoundPlayer::Played& p : SoundPlayer::takePlayed()) played.push_back(p.clip);
@@ -203,7 +206,12 @@ TEST_F(TempCommonAbilityTest, UseOfTheOwnerAndItsDestructionAfterTheAction) {
 TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
     NotFloor& knight = place("Knight", 0, 0);
     knight.setExtraValue(2);
-    TempCommonAbility& a = tca(knight, "TCA_EffectFields");
+    // Content cannot hold bad keys (the loader refuses them); one made at run time is skipped.
+    auto& a = grant<TempCommonAbility>(knight, "TCA_EffectFields");
+    const Weak<GetValueStrategy> strategy = a.effectionFieldValueStrategies[0].value;
+    for (const char* bad : {"1howMany", "x#howMany", "2#howMany", "-1#howMany"})
+        a.effectionFieldValueStrategies.emplace_back(bad, strategy);
+    settle();
     bureau();
     ASSERT_EQ(runCount(), 3u);
     // Effect 0 gets extra value * 2 + 1; the keys "1howMany", "x#howMany", "2#howMany" and
@@ -225,12 +233,26 @@ TEST_F(TempCommonAbilityTest, EffectFieldStrategiesWriteByIndexAndSkipBadKeys) {
 TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthoringError) {
     NotFloor& knight = place("Knight", 0, 0);
     log::LogCapture log;
-    TempCommonAbility& a = tca(knight, "TCA_BadField");  // the first frame logs it and goes on
+    // Content cannot name a missing field (the loader refuses it); one given at run time is an
+    // error that the first frame logs, and the ability goes on.
+    auto& a = grant<TempCommonAbility>(knight, "TCA_EffectFields");
+    a.effectionFieldValueStrategies.clear();
+    a.fieldValueStrategies[0] = {"noSuchField", a.fieldValueStrategies[0].value};
+    settle();
     EXPECT_TRUE(log.contains(log::Level::Error, "noSuchField"));
     GridObjectList goals;
     EXPECT_THROW(a.beforeEffect(nullptr, goals), GameError);
+
+    // Each notification logs it by ability, owner and event, and the later listeners still react.
+    NotFloor& slime = place("Slime", 2, 2);
+    grant<ProbeAbility>(slime, "Probe").label = "after";  // an enemy's: after the knight's
+    settle();
+    ProbeAbility::calls.clear();
     bureau();
     EXPECT_EQ(runCount(), 0u);
+    EXPECT_EQ(ProbeAbility::calls, Names{"after"});
+    EXPECT_TRUE(log.contains(log::Level::Error,
+                             "the OnBureauStart listener TCA_BadField of " + name(knight) + ": "));
 }
 
 TEST_F(TempCommonAbilityTest, ACalculateKeyChangesTheCostAtOnceThroughTheSynchronousForm) {

@@ -129,7 +129,7 @@ TEST_F(GridTest, OverlappingAuthoredPiecesTouchOnceAndTheSurvivorsShareOutTheCel
     frames(1);
     settle();
     EXPECT_EQ(touches, (std::vector<TouchTypes>{TouchTypes::Other}));
-    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::TouchEvent, EventEnums::AfterTouchEvent}));
+    EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::TouchEvent}));  // no after-touch at the start
     NotFloor* onCell = sc().getNotFloor(1, 1);
     ASSERT_NE(onCell, nullptr);
     int inGrid = 0;

@@ -311,6 +311,7 @@ TEST_F(HandTest, ATurnChangeRefillsTheEmptySlotsAfterTheTurnBegins) {
     engine->destroy(first->gameObject());
     settle();
     ASSERT_EQ(hand().getCard(0), nullptr);
+    place("Slime", 3, sc().yRow - 1);  // an enemy left: the battle is not won at the turn end
     record(EventEnums::TurnBeginEvent);
     record(EventEnums::OnFillCardSlot);
     sc().letNextTurn();

@@ -27,18 +27,18 @@ TEST_F(MainSceneUITest, SingleFindsTheDisplayAndFindsTheNextOneWhenItIsGone) {
     EXPECT_EQ(PlayerHealthsPanel::Single(), second->PlayerHealthsPanelSingle());
 }
 
-TEST_F(MainSceneUITest, PutEnergyAndTheCopperOfTheRestOfTheTurn) {
+TEST_F(MainSceneUITest, PutEnergyAndTheCopperOfGivingUp) {
     struct Case {
-        int putEnergy, copperValue;
+        int putEnergy, copper;
         const char* energy;
-        const char* copper;
+        const char* copperText;
     };
-    const Case cases[] = {{3, 5, "3", "+15"}, {0, 5, "0", "+0"}, {2, 0, "2", "+0"}, {-2, 5, "-2", "-10"}};
+    const Case cases[] = {{3, 15, "3", "+15"}, {0, 0, "0", "+0"}, {2, 0, "2", "+0"}, {-2, -10, "-2", "-10"}};
     MainSceneUI& ui = display();
     for (const Case& c : cases) {
-        ui.showPutEnergy(c.putEnergy, c.copperValue);
+        ui.showPutEnergy(c.putEnergy, c.copper);
         EXPECT_EQ(ui.PutEnergyText()->text, c.energy);
-        EXPECT_EQ(ui.NextTurnButton_CopperCoinText()->text, c.copper);
+        EXPECT_EQ(ui.NextTurnButton_CopperCoinText()->text, c.copperText);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/events/grid_move_event.h"
 #include "battle/events/touch_event.h"
 #include "battle/floors_controller.h"
+#include "battle/not_floors_controller.h"
 #include "battle/piece_catalogue.h"
 #include "battle_scene.h"
 #include "core/resource_loader.h"
@@ -140,6 +141,42 @@ TEST_F(MovementTest, AirCountsAsVacantAndIsRemovedWhenAPieceMovesOntoIt) {
     place("Rock", 2, 2);
     place("Rock", 2, 1);
     EXPECT_TRUE(floorAt(1, 1).randomGetAroundVacantFloors(1, 99).empty());
+}
+
+// A move arrives only on a cell no other piece holds: the callers make room first, and a
+// conflict is an error naming both pieces that leaves the holder where it is.
+TEST_F(MovementTest, AMoveNeverOverwritesAHeldCell) {
+    for (float time : {0.0f, 0.2f}) {
+        NotFloor& knight = place("Knight", 0, 0);
+        NotFloor& rock = place("Rock", 1, 0);
+        logs.clear();
+        (void)knight.moveToFloor(Vec2i{1, 0}, time, false);
+        settle();
+        EXPECT_EQ(cellsOf(&rock), (std::vector<Vec2i>{{1, 0}})) << time;
+        EXPECT_TRUE(logs.contains(log::Level::Error, "moveToFloor: " + knight.gameObject().name() +
+                                                         " cannot enter (1, 0): " + rock.gameObject().name() +
+                                                         " stands there"))
+            << time;
+        Engine::get().destroyImmediate(knight.gameObject());
+        Engine::get().destroyImmediate(rock.gameObject());
+    }
+}
+
+// The Air a card lands on makes room for it on the nearest vacant floor; an Air standing there
+// goes, so no Air is left behind off the grid.
+TEST_F(MovementTest, TheAirACardLandsOnMovesAndTheAirAtItsNewFloorGoes) {
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) place(x == 2 && y == 1 ? "Air" : "Rock", x, y);
+    Engine::get().destroyImmediate(sc().getNotFloor(1, 1)->gameObject());
+    NotFloor& landedOn = place("Air", 1, 1);
+    Weak<NotFloor> inTheWay = sc().getNotFloor(2, 1);
+    NotFloor& c = card("Knight", 1);
+    c.startTask(c.moveAndEnterFloor(&floorAt(1, 1), TouchTypes::PutTouch));
+    settle();
+    EXPECT_EQ(cellsOf(&c), (std::vector<Vec2i>{{1, 1}}));
+    EXPECT_EQ(cellsOf(&landedOn), (std::vector<Vec2i>{{2, 1}}));
+    EXPECT_TRUE(!inTheWay || inTheWay->IsThisDestroyed());
+    EXPECT_TRUE(NotFloorsController::strays().empty());
 }
 
 TEST_F(MovementTest, VacantRingsAroundAFloor) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/deck/stage_deck_panel.h"
 #include "battle/display/flotage.h"
 #include "battle/events/data_change_event.h"
@@ -107,6 +109,18 @@ TEST_F(NotFloorTest, NoDeathWithoutAChangeOrAboveZero) {
     EXPECT_EQ(knight.Power(), 5);
     EXPECT_EQ(floatingTexts(knight), (std::vector<std::string>{"+2"}));
     EXPECT_EQ(events, (std::vector<EventEnums>{EventEnums::DC_Power}));
+}
+
+TEST_F(NotFloorTest, PowersStopAtTheEndOfIntInsteadOfOverflowing) {
+    NotFloor& knight = place("Knight", 1, 1);
+    constexpr int top = std::numeric_limits<int>::max();
+    knight.setPower(top - 1);
+    knight.startTask(knight.addPower(nullptr, top, true));
+    knight.startTask(knight.addRecoverPower(nullptr, top));
+    knight.startTask(knight.addRecoverPower(nullptr, top));
+    settle();
+    EXPECT_EQ(knight.Power(), top);
+    EXPECT_EQ(knight.RecoverPower(), top);
 }
 
 TEST_F(NotFloorTest, PowerChangeCalculatorsDecideTheAppliedValue) {

@@ -187,6 +187,68 @@ TEST_F(RulesTest, ABoundCalculatorRunsUntilItIsRemovedOrItsOwnerGoes) {
     EXPECT_EQ(sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(2, 0)), 2);
 }
 
+TEST_F(RulesTest, AScopedCalculatorAnswersOnlyForItsSubject) {
+    NotFloor& knight = place("Knight", 0, 0);
+    NotFloor& slime = place("Slime", 1, 1);
+    NotFloor& other = place("Slime", 3, 3);
+    struct Case {
+        const char* name;
+        EventSubject subject;
+        std::uint64_t owner;
+        NotFloor* mover;
+        Vec2i to;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"the mover is the owner", EventSubject::MovingPiece, knight.instanceId(), &knight, {2, 0}, true},
+        {"another mover", EventSubject::MovingPiece, knight.instanceId(), &other, {2, 0}, false},
+        {"the owner stands on the destination", EventSubject::MoveDestOccupant, slime.instanceId(), &knight,
+         {1, 1}, true},
+        {"an empty destination", EventSubject::MoveDestOccupant, slime.instanceId(), &knight, {2, 0}, false},
+        {"no owner", EventSubject::MovingPiece, 0, &knight, {2, 0}, false},
+        {"a subject move records lack", EventSubject::PutCard, knight.instanceId(), &other, {2, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Discount& discount = makeObject("Relic").addBehaviour<Discount>();
+        static CalculaterScope scope;
+        scope = {c.subject, c.owner};
+        sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0,
+                           Calculater::bind<&Discount::onCost>(discount).withScope(
+                               [](const Behaviour&) { return scope; }));
+        Floor* from = sc().getFloor(c.mover->gridPosition);
+        sc().moveEnergyCostWhenMove(*c.mover, from, floorAt(c.to.x, c.to.y));
+        EXPECT_EQ(discount.calls, c.asked ? 1 : 0);
+        EXPECT_EQ(sc().mayCalculatersAnswerMove(*c.mover, floorAt(c.to.x, c.to.y)), c.asked);
+        // Asking everyone (the tests' full check) reaches it whatever the subject.
+        Calculater::askEveryone = true;
+        sc().moveEnergyCostWhenMove(*c.mover, from, floorAt(c.to.x, c.to.y));
+        Calculater::askEveryone = false;
+        EXPECT_EQ(discount.calls, c.asked ? 2 : 1);
+        Engine::get().destroyImmediate(discount.gameObject());
+    }
+}
+
+TEST_F(RulesTest, ANotifyWalksTheCalculatorsAsTheyWereWhenItBegan) {
+    NotFloor& knight = place("Knight", 0, 0);
+    static const char first = 0, second = 0, added = 0;
+    std::vector<std::string> calls;
+    const Calculater secondCall(nullptr, &second, [&](EventData&) { calls.push_back("second"); });
+    const Calculater addedCall(nullptr, &added, [&](EventData&) { calls.push_back("added"); });
+    sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0, Calculater(nullptr, &first, [&](EventData&) {
+                           calls.push_back("first");
+                           sc().removeCalculater(EventEnums::CalculateMoveEnergyCost, 0, secondCall);
+                           sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0, addedCall);
+                       }));
+    sc().addCalculater(EventEnums::CalculateMoveEnergyCost, 0, secondCall);
+    sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(1, 0));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    sc().removeCalculater(EventEnums::CalculateMoveEnergyCost, 0, Calculater(nullptr, &first, {}));
+    sc().moveEnergyCostWhenMove(knight, &floorAt(0, 0), floorAt(1, 0));
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
 TEST_F(RulesTest, PutEnergyChangesAnnounceAndTheLastOneEndsTheTurn) {
     int nextTurns = 0;
     BattleHooks::letNextTurn = [&](SceneController&) -> Task {
@@ -215,10 +277,14 @@ TEST_F(RulesTest, PutEnergyChangesAnnounceAndTheLastOneEndsTheTurn) {
 TEST_F(RulesTest, EnergyValuesAndTheirDisplay) {
     sc().setMoveEnergy(-4);
     EXPECT_EQ(sc().MoveEnergy(), 0);
+    // The give-up label: what giving up pays, the copper value times the energy the next turn
+    // restores (the maximum), whatever is left now.
+    sc().setMaxPutEnergy(3);
     sc().setPutEnergyCopperValue(5);
-    sc().setPutEnergy(3);
+    sc().setPutEnergy(1);
+    EXPECT_EQ(MainSceneUI::Single()->PutEnergyText()->text, "1");
     EXPECT_EQ(MainSceneUI::Single()->NextTurnButton_CopperCoinText()->text, "+15");
-    sc().setPutEnergy(0);
+    sc().setPutEnergyCopperValue(0);
     EXPECT_EQ(MainSceneUI::Single()->NextTurnButton_CopperCoinText()->text, "+0");
     sc().addMaxPutEnergy(-5);
     EXPECT_EQ(sc().MaxPutEnergy(), 1);

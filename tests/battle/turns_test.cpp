@@ -2,6 +2,8 @@
 // the conveyor row with its enemies and its boss, winning and failing; the creation lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +33,10 @@ class TurnsTest : public BattleSceneTest {
         StageStanding::reset();
         NotFloorsController::nextReadyNFEENames().clear();
     }
-    ~TurnsTest() override { TurnHooks::reset(); }
+    ~TurnsTest() override {
+        TurnHooks::reset();
+        StageStanding::reset();
+    }
 
     // Starts Stage_Turns and logs the turn's steps by name.
     void startLogged() {
@@ -81,6 +86,34 @@ TEST_F(TurnsTest, TheBattleStartsFillsTheGridAndATurnChangeRunsInOrder) {
     EXPECT_EQ(steps,
               (std::vector<std::string>{"TurnEndEvent", "TurnBeginEvent", "OnEnterBattleField", "snapshot"}));
     EXPECT_EQ(countOf("Rock") + countOf("Slime"), 9);
+}
+
+// From the moment a turn change starts until it ends the player may not act, and the next-turn
+// button, a player's press, waits for the player to be free.
+TEST_F(TurnsTest, TheTurnChangeHoldsThePlayerBackForItsWholeRun) {
+    startLogged();
+    sc().gameStart();
+    settle();
+    GameController& gc = *GameController::GC();
+    std::vector<std::vector<std::string>> heldAtSteps;
+    for (EventEnums key : {EventEnums::TurnEndEvent, EventEnums::TurnBeginEvent, EventEnums::OnEnterBattleField})
+        record(key, [&](EventData&) { heldAtSteps.push_back(gc.PlayerControlResistors()); });
+    sc().letNextTurn();
+    EXPECT_EQ(gc.PlayerControlResistors(), std::vector<std::string>{"nextTurn"});
+    settle();
+    EXPECT_TRUE(gc.IsAllowPlayerControl());
+    ASSERT_FALSE(heldAtSteps.empty());
+    for (const auto& held : heldAtSteps)
+        EXPECT_NE(std::find(held.begin(), held.end(), "nextTurn"), held.end());
+
+    gc.resistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 1) << "the button waits while the player may not act";
+    gc.cancelResistPlayerControl("PausePanel");
+    bc().letNextTurn();
+    settle();
+    EXPECT_EQ(sc().turnCount, 2);
 }
 
 TEST_F(TurnsTest, TheWaveBringsEnemiesThenTheBossComesAndOnlyThenTheStageCanBeWon) {
@@ -196,6 +229,81 @@ TEST_F(TurnsTest, TheStartOverlapIsATouchWithoutAnAfterTouch) {
     EXPECT_EQ(events, std::vector<EventEnums>{EventEnums::TouchEvent});
 }
 
+TEST_F(TurnsTest, EveryEnemyOnTheBottomRowStrikesFromTheFirstColumnToTheLast) {
+    startBattle("Stage_Turns");
+    sc().boss = {};  // no boss, no win: the turn changes only strike
+    PlayerHealthsPanel* panel = &makeObject("PlayerHealths").addBehaviour<PlayerHealthsPanel>();
+    frames(1);
+    panel->setHealthValue(10);
+    // The bottom row, column by column: E an enemy, K a player piece, . a neutral rock.
+    struct Case {
+        const char* bottom;
+        int strikes;
+    };
+    for (Case c : {Case{"E.E", 2}, Case{"..E", 1}, Case{"E..", 1}, Case{"KEK", 1}}) {
+        for (int x = 0; x < 3; ++x)
+            if (NotFloor* p = sc().getNotFloor(x, 0)) p->destroyGameObject();
+        settle();
+        for (int x = 0; x < 3; ++x) {
+            const char kind = c.bottom[x];
+            place(kind == 'E' ? "Slime" : kind == 'K' ? "Knight" : "Rock", x, 0);
+        }
+        const int before = panel->HealthValue();
+        nextTurn();
+        EXPECT_EQ(before - panel->HealthValue(), c.strikes) << c.bottom;
+    }
+}
+
+TEST_F(TurnsTest, ThePiecesOfTheIntervalEnterTheTopRowOnceAtTheFirstTurnChangeAfterAWave) {
+    startBattle("Stage_Turns");
+    // Two one-turn waves three turn changes apart; the interval's pieces, with an empty entry.
+    sc().waves.push_back(cloneAsset(*sc().waves.front()));
+    sc().mustNotFloorInInterval = {ResourceLoader::getPrefabNoWarning("Mage"), PrefabRef<NotFloor>{},
+                                   ResourceLoader::getPrefabNoWarning("Squire")};
+    sc().gameStart();
+    settle();
+    // Change 1 starts wave 1 and change 2 runs it; change 3 finds it over with the interval count
+    // at 1, so that change's new row brings the pieces; change 5 starts wave 2.
+    std::vector<int> interval;
+    for (int change = 1; change <= 5; ++change) {
+        nextTurn();
+        interval.push_back(countOf("Mage") + countOf("Squire"));
+        if (change == 3) {
+            EXPECT_EQ(sc().getNotFloor(0, 2)->PrefabName(), "Mage");
+            EXPECT_EQ(sc().getNotFloor(1, 2)->PrefabName(), "Squire");
+        }
+    }
+    EXPECT_EQ(interval, (std::vector<int>{0, 0, 2, 2, 2}));
+    EXPECT_EQ(sc().currentWaveOrder, 2);
+    EXPECT_FALSE(logs.contains(log::Level::Warning, "NextReadyNFEEIns"));  // the empty entry was skipped
+}
+
+TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondChapter) {
+    startBattle("Stage_Turns");
+    sc().gameStart();
+    settle();
+    // The only wave is over: every new row brings the boss while it has not appeared, and the
+    // battle is not won before it has.
+    sc().currentWaveOrder = 1;
+    sc().CurrentEnemyWave()->startTurn = -10;
+    // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
+    struct Case {
+        int stage, chapter, recoverPower;
+    };
+    for (Case c : {Case{1, 0, 13}, Case{1, 1, 16}, Case{2, 2, 25}, Case{1, 3, 49}}) {
+        StageStanding::stage = c.stage;
+        StageStanding::chapter = c.chapter;
+        sc().isBossAppear = false;
+        nextTurn();
+        ASSERT_TRUE(sc().isBossAppear);
+        NotFloor* boss = nullptr;
+        for (NotFloor* p : sc().getNotFloorRow(2))
+            if (p && p->PrefabName() == "Ghost") boss = p;
+        ASSERT_NE(boss, nullptr) << c.stage << "," << c.chapter;
+        EXPECT_EQ(boss->RecoverPower(), c.recoverPower) << c.stage << "," << c.chapter;
+    }
+}
+
 TEST_F(TurnsTest, AStageWithoutWavesWinsAtTheFirstTurnEndAndAWinIsFinal) {
     startBattle("Stage_Turns");
     sc().waves.clear();
@@ -236,6 +344,12 @@ TEST_F(TurnsTest, TheEnemyBudgetGrowsFromTheSecondWaveRoundingHalvesToEven) {
     EXPECT_EQ(budgets, (std::vector<int>{10, 12, 15}));
     EXPECT_EQ(roundHalfEven(2.5f), 2);
     EXPECT_EQ(roundHalfEven(3.5f), 4);
+    // A budget at int's end stays there.
+    sc().enemyMaxTotalWorthEveryTurn = std::numeric_limits<int>::max();
+    sc().addCurrentWaveOrder1AndNotify();
+    EXPECT_EQ(sc().enemyMaxTotalWorthEveryTurn, std::numeric_limits<int>::max());
+    EXPECT_EQ(roundHalfEven(-3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(roundHalfEven(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {

@@ -106,6 +106,7 @@ TEST_F(BuiltinStatesTest, SleepCountsTurnEndsAndWakesAtExactlyZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ability);
         NotFloor& knight = place("Knight", 1, 3);
+        NotFloor& enemy = place("Slime", 0, sc().yRow - 1);  // the battle is not won at the turn end
         grant<Sleep>(knight, c.ability);
         frames(1);
         EXPECT_TRUE(knight.isSleep);
@@ -120,6 +121,7 @@ TEST_F(BuiltinStatesTest, SleepCountsTurnEndsAndWakesAtExactlyZero) {
             expected.push_back(knight.gameObject().name() + "  " + value);
         EXPECT_EQ(logs.messages(log::Level::Warning), expected);
         knight.destroyGameObject();
+        enemy.destroyGameObject();
         frames(1);
     }
 }

@@ -102,13 +102,17 @@ TEST_F(ValueEffectsTest, ShapeshiftCarriesTheGainOrLossOver) {
     tca(owner, "FX_TCA_Shapeshift");                   // into FX_Butterfly, power 4
     NotFloor& gained = place("FX_Caterpillar", 0, 0);  // template power 5
     NotFloor& lost = place("FX_Caterpillar", 2, 0);
+    NotFloor& unhurt = place("FX_Caterpillar", 1, 0);
     gained.setPower(7);
     lost.setPower(2);
+    // The gain is measured from the power a fresh piece starts with, not the template's power.
+    unhurt.setRecoverPower(8);
+    unhurt.setPower(8);
     Weak<NotFloor> a(gained), b(lost);
     bureau();
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    for (auto [x, power] : {std::pair{0, 6}, {2, 1}}) {
+    for (auto [x, power] : {std::pair{0, 6}, {2, 1}, {1, 4}}) {
         NotFloor* made = sc().getNotFloor(x, 0);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->prefabName, "FX_Butterfly");

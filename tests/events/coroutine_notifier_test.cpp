@@ -26,10 +26,13 @@ class Listener : public Behaviour {
     std::string tag;
     double waitFor = 0;
     bool marked = false;
+    enum class Fails { Never, AtOnce, InItsTask } fails = Fails::Never;
     bool IsThisDestroyed() const override { return marked; }
 
     Task onEvent(EventData& data) {
         calls.push_back(tag);
+        if (fails == Fails::AtOnce) throw GameError("bad condition");
+        if (fails == Fails::InItsTask) return failLater();
         if (auto d = dynamic_cast<Damage*>(&data)) d->amount += 1;
         if (waitFor <= 0) return Task{};
         return wait(waitFor);
@@ -37,6 +40,10 @@ class Listener : public Behaviour {
     void onPlain(EventData&) { calls.push_back(tag + " plain"); }
 
   private:
+    Task failLater() {
+        co_await nextFrame();
+        throw GameError("bad effect");
+    }
     Task wait(double seconds) {
         co_await waitSeconds(seconds);
         calls.push_back(tag + " done");
@@ -86,6 +93,23 @@ TEST_F(NotifierTest, AListenerTaskDelaysTheNextListener) {
     frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"slow", "slow done", "next"}));
     EXPECT_TRUE(h.done());
+}
+
+TEST_F(NotifierTest, AFailingListenerIsLoggedByNameAndTheNextOneGoesOn) {
+    Listener& atOnce = listener("at once");
+    atOnce.fails = Listener::Fails::AtOnce;
+    Listener& inItsTask = listener("in its task");
+    inItsTask.fails = Listener::Fails::InItsTask;
+    notifier.addListener(EventEnums::OnAttack, 0, on(atOnce));
+    notifier.addListener(EventEnums::OnAttack, 0, on(inItsTask));
+    notifier.addListener(EventEnums::OnAttack, 1, on(listener("next")));
+    TaskHandle h = raise(EventEnums::OnAttack);
+    engine->runUntilIdle(10);
+    EXPECT_TRUE(h.done());
+    EXPECT_EQ(calls, (std::vector<std::string>{"at once", "in its task", "next"}));
+    EXPECT_TRUE(logs.contains(log::Level::Error, "the OnAttack listener at once: bad condition"));
+    EXPECT_TRUE(logs.contains(log::Level::Error, "bad effect"));
+    EXPECT_TRUE(logs.contains(log::Level::Error, "the OnAttack listener in its task: its task failed"));
 }
 
 TEST_F(NotifierTest, GroupKeyRegistersUnderItsMembers) {

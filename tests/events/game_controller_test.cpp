@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/coroutine_executor.h"
+#include "events/player_control_hold.h"
 #include "events/resist_player_control.h"
 #include "support/engine_fixture.h"
 
@@ -115,6 +116,30 @@ TEST_F(GameControllerTest, ShownPanelWithResistorBlocksInput) {
     EXPECT_TRUE(gc.IsAllowPlayerControl());
     panel.setActive(true);
     EXPECT_FALSE(gc.IsAllowPlayerControl());
+}
+
+// A battle step that holds the player back gives the hold back however it ends: at its end, by an
+// error escaping it, or with the object it runs on.
+TEST_F(GameControllerTest, APlayerControlHoldIsGivenBackHoweverItsTaskEnds) {
+    enum class End { Finishes, Throws, OwnerDestroyed };
+    for (End end : {End::Finishes, End::Throws, End::OwnerDestroyed}) {
+        GameObject& owner = makeObject("Stage");
+        auto step = [](End how) -> Task {
+            PlayerControlHold hold("PrepareStep");
+            co_await nextFrame();
+            if (how == End::Throws) throw GameError("最小值不能大于最大值");
+            co_await nextFrame();
+        };
+        owner.addBehaviour<Behaviour>().startTask(step(end), "gameStartCoro");
+        EXPECT_EQ(gc.PlayerControlResistors(), std::vector<std::string>{"PrepareStep"});
+        if (end == End::OwnerDestroyed) engine->destroy(owner);
+        frames(3);
+        EXPECT_TRUE(gc.IsAllowPlayerControl()) << static_cast<int>(end);
+        if (end != End::OwnerDestroyed) engine->destroy(owner);
+        frames(1);
+    }
+    EXPECT_TRUE(logs.contains(log::Level::Error, "最小值不能大于最大值"));
+    EXPECT_FALSE(logs.contains(log::Level::Warning, "不存在"));
 }
 
 TEST_F(GameControllerTest, CoroutineExecutorStartsTasksForCodeWithoutABehaviour) {

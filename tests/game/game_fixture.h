@@ -16,4 +16,8 @@ GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed = 1);
 // The same over the shipped content/.
 GameOptions shippedOptions(const TempDir& data, std::uint64_t seed = 7);
 
+// The driver's request that enters the shipped first map.
+inline constexpr const char* kFirstMapBattle =
+    R"({"cmd":"battle","map":"RogueMap_Theme1_Chapter1_Stage1","stage":"Stage_Rogue"})";
+
 }  // namespace cg::test

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_field_controller.h"
 #include "battle/display/fly_ui.h"
 #include "battle/not_floor.h"
 #include "battle/piece_catalogue.h"
 #include "battle/scene_controller.h"
+#include "events/coroutine_notifier.h"
 #include "game/drive_session.h"
 #include "game/game_process.h"
 #include "game_fixture.h"
@@ -161,10 +163,15 @@ TEST_F(ShippedCombatContentTest, TheSpringHealsItsNeighbourAndItsDropAddsMoveEne
     const int power = swordsman.Power();
     const int moveEnergy = sc().MoveEnergy();
 
+    int whenFlying = -1;
+    BattleFieldController::BC()->GlobalGameEventsNotifier().addListener(
+        EventEnums::OnFlyUIArrive, 0, EventListener(nullptr, this, [&](EventData&) {
+            whenFlying = sc().MoveEnergy();
+            return Task{};
+        }));
     send(R"({"cmd":"next_turn"})");
-    EXPECT_EQ(Engine::get().activeScene().findBehaviours<FlyUI>(true).size(), 1u) << "the drop flies";
-    EXPECT_EQ(sc().MoveEnergy(), moveEnergy) << "and counts only on arrival";
-    send(R"({"cmd":"frames","n":120})");
+    EXPECT_EQ(whenFlying, moveEnergy) << "the drop counts only on arrival";
+    // The driver's answer waits for the landing.
 
     EXPECT_EQ(swordsman.Power(), power + 1) << "治疗";
     EXPECT_EQ(sc().MoveEnergy(), moveEnergy + 1);

@@ -25,6 +25,7 @@
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
 #include "battle/display/main_scene_ui.h"
+#include "battle/scene_controller.h"
 #include "battle/not_floor.h"
 #include "battle/piece_catalogue.h"
 #include "core/introduction_part.h"
@@ -124,6 +125,11 @@ TEST_F(ShippedContentTest, EveryMapBuildsTheWholeBattleDisplay) {
         }
         EXPECT_NE(ui->CurrentWaveCountText(), nullptr);
         EXPECT_NE(ui->AllWaveCountText(), nullptr);
+        // The title is the map's own name.
+        process.engine().tick();
+        ASSERT_NE(SceneController::SC(), nullptr);
+        EXPECT_FALSE(SceneController::SC()->nameInGame.empty());
+        EXPECT_EQ(ui->StageTitleText()->text, SceneController::SC()->nameInGame);
     }
 }
 

@@ -59,16 +59,18 @@ class TuiTest : public ::testing::Test {
         for (char c : letters) tui->handleKey(c == '\n' ? TuiKey::Enter : TuiKey::Other, c);
         run(200);
     }
-    std::string picture() const {
+    // The plain picture in a standard 80 x 24 terminal (or the size given).
+    std::vector<std::string> lines(int columns = 80, int height = 24) const {
+        return tui->draw(columns, height).text();
+    }
+    std::string picture(int columns = 80, int height = 24) const {
         std::string all;
-        for (const std::string& line : tui->draw(false).lines) all += line + "\n";
+        for (const std::string& line : lines(columns, height)) all += line + "\n";
         return all;
     }
-    // The two lines of the cell's row, from the plain picture.
-    std::pair<std::string, std::string> row(int y) const {
-        std::vector<std::string> lines = tui->draw(false).lines;
-        auto top = static_cast<std::size_t>(3 + 2 * (SceneController::SC()->yRow - 1 - y));
-        return {lines.at(top), lines.at(top + 1)};
+    // The line of the cell's row in the compact layout (the status and the column numbers first).
+    std::string row(int y) const {
+        return lines().at(static_cast<std::size_t>(2 + (SceneController::SC()->yRow - 1 - y)));
     }
     static bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
 
@@ -82,40 +84,57 @@ TEST_F(TuiTest, ThePictureShowsTheBoardTheHandAndTheDisplayTexts) {
     EXPECT_EQ(firstBattle()->map, "Map_First");
     std::string p = picture();
     for (const char* shown :
-         {"林间小路", "生命 ♥3", "波次 0/3", "铜币 0", "放置力 2", "移动力 3", "[结束回合 +10]", "手 "})
+         {"林间小路", "生命 ♥3", "波次 0/3", "铜币 0", "放置力 2", "移动力 3", "[g 结束回合 +10]", "手 "})
         EXPECT_NE(p.find(shown), std::string::npos) << shown << "\n" << p;
-    // The bottom row: the cursor on the empty floor (0, 0), the level-2 knight with its star and power.
-    auto [top, bottom] = row(0);
-    EXPECT_TRUE(startsWith(top, " 0 [    ·     ] 骑士 ")) << top;
-    EXPECT_TRUE(startsWith(bottom, "   [          ] +★2      5 ")) << bottom;
+    // The bottom row: the cursor on the empty floor (0, 0), the levelled knight with its power.
+    EXPECT_TRUE(startsWith(row(0), "0  [    ·     ] +骑士   ★5 ")) << row(0);
     // The slime is marked as an enemy; the hand holds six cards.
-    EXPECT_NE(row(6).first.find("史莱姆"), std::string::npos);
-    EXPECT_NE(row(6).second.find("!"), std::string::npos);
-    std::vector<std::string> lines = tui->draw(false).lines;
-    auto hand =
-        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("手 ", 0) == 0; });
-    ASSERT_NE(hand, lines.end());
-    EXPECT_EQ(std::count(hand[1].begin(), hand[1].end(), '+'), 6) << hand[1];
-    // With colours the cells are painted in their appearance colours.
-    std::string coloured;
-    for (const std::string& line : tui->draw(true).lines) coloured += line;
-    EXPECT_NE(coloured.find("\x1b[48;2;"), std::string::npos);
+    EXPECT_NE(row(6).find("!史莱姆"), std::string::npos) << row(6);
+    std::vector<std::string> all = lines();
+    auto hand = std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("手 ", 0) == 0; });
+    ASSERT_NE(hand, all.end());
+    EXPECT_EQ(std::count(hand->begin(), hand->end(), '+'), 6) << *hand;
+    // The cells carry their appearance colours for the terminal to paint.
+    bool painted = false;
+    for (const TuiLine& line : tui->draw(80, 24).lines)
+        for (const TuiSpan& span : line.spans) painted = painted || span.background.has_value();
+    EXPECT_TRUE(painted);
+}
+
+TEST_F(TuiTest, ThePictureFitsTheTerminalOrSaysItIsTooSmall) {
+    struct Case {
+        int columns, height;
+        bool roomy;
+    };
+    for (Case c : {Case{80, 24, false}, Case{100, 40, true}, Case{140, 24, false}}) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.height));
+        std::vector<std::string> all = lines(c.columns, c.height);
+        EXPECT_EQ(static_cast<int>(all.size()), c.height);
+        for (const std::string& line : all) EXPECT_LE(displayWidth(line), c.columns) << line;
+        EXPECT_NE(all.front().find("林间小路"), std::string::npos);
+        EXPECT_NE(all.back().find("q 退出"), std::string::npos);
+        // Roomy: two lines a cell, the knight's level under its name.
+        EXPECT_EQ(picture(c.columns, c.height).find("+★2") != std::string::npos, c.roomy);
+    }
+    std::vector<std::string> small = lines(60, 20);
+    ASSERT_FALSE(small.empty());
+    EXPECT_TRUE(startsWith(small[0], "终端太小: 需要至少 ")) << small[0];
+    EXPECT_NE(small[0].find("现在 60 x 20"), std::string::npos) << small[0];
 }
 
 TEST_F(TuiTest, KeysPutAMoveAndGiveUpTheTurn) {
     // Enter on the empty floor puts the card of column 0 there and costs one put energy.
     keys("\n");
-    EXPECT_FALSE(startsWith(row(0).first, " 0 [    ·")) << row(0).first;
+    EXPECT_FALSE(startsWith(row(0), "0  [    ·")) << row(0);
     EXPECT_NE(picture().find("放置力 1"), std::string::npos) << picture();
 
     // m on the knight, two cells up and Enter: a move by drag, paid in move energy.
     keys("lm");
     EXPECT_EQ(tui->marks().pickedCell, (Vec2i{1, 0}));
     keys("kk");
-    EXPECT_NE(row(0).first.find("<骑士"), std::string::npos)
-        << "the chosen piece is marked: " << row(0).first;
+    EXPECT_NE(row(0).find("<+骑士"), std::string::npos) << "the chosen piece is marked: " << row(0);
     keys("\n");
-    EXPECT_NE(row(2).first.find("[骑士"), std::string::npos) << picture();
+    EXPECT_NE(row(2).find("[+骑士"), std::string::npos) << picture();
     EXPECT_EQ(SceneController::SC()->getNotFloor(1, 0), nullptr);
     EXPECT_NE(picture().find("移动力 1"), std::string::npos) << picture();
 
@@ -134,6 +153,10 @@ TEST_F(TuiTest, ARefusedMoveShowsItsHintAndTheCursorStaysOnTheBoard) {
     keys("j\n");
     ASSERT_FALSE(tui->hints().empty()) << picture();
     EXPECT_NE(picture().find("提示: " + tui->hints().back()), std::string::npos);
+    // A hint goes once it is old, as on the screen.
+    run(static_cast<int>(TuiController::kHintSeconds * 60) + 10);
+    EXPECT_TRUE(tui->hints().empty());
+    EXPECT_EQ(picture().find("提示: "), std::string::npos) << picture();
     // The cursor stops at the edges, and down from the bottom row reaches the hand and back.
     keys("jjjjjjjjhhhhhh");
     EXPECT_TRUE(tui->marks().inHand);

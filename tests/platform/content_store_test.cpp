@@ -367,9 +367,13 @@ TEST(ContentValidation, PrintsOneLinePerProblemThenASummaryAndSetsTheExitCode) {
     EXPECT_EQ(validateContent(classes, {clean.path()}, ok), 0) << ok.str();
     EXPECT_EQ(ok.str(), "content OK: 5 templates, 3 data assets\n");
 
+    // A missing directory is named by its absolute path, with the way to name the right one.
     std::ostringstream missing;
-    EXPECT_EQ(validateContent(classes, {clean / "nowhere"}, missing), 1);
-    EXPECT_NE(missing.str().find("content directory not found"), std::string::npos);
+    EXPECT_EQ(validateContent(classes, {"nowhere"}, missing), 1);
+    EXPECT_NE(missing.str().find((std::filesystem::current_path() / "nowhere").generic_string() +
+                                 ": content directory not found; give the game's content with --content DIR"),
+              std::string::npos)
+        << missing.str();
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ void AddAbilitiesBuff::start() {
     Buff::start();
     if (!isReload) reevaluate(nullptr);
     EventListener call = EventListener::bind<&AddAbilitiesBuff::invokeAbility>(*this);
-    for (EventEnums key : {EventEnums::OnEnterBattleField, EventEnums::OnDead, EventEnums::OnGridMove})
+    // OnBackToStageDeck: the owner may leave the battlefield alive.
+    for (EventEnums key : {EventEnums::OnEnterBattleField, EventEnums::OnDead, EventEnums::OnGridMove,
+                           EventEnums::OnBackToStageDeck})
         listen(key, call);
 }
 
@@ -31,7 +33,11 @@ Task AddAbilitiesBuff::invokeAbility(EventData& data) {
 
 void AddAbilitiesBuff::reevaluate(EventData* data) {
     if (IsThisDestroyed()) return;
-    GridObjectList targets = GoalGetter::getGoalFromGoalGetters(addAbilityGoalGetters, BelongTo(), data);
+    // Off the battlefield (a card in the hand, the piles, the deck) a halo reaches no one.
+    auto* owner = dynamic_cast<GridObject*>(BelongTo());
+    GridObjectList targets;
+    if (owner && owner->IsInBattleField())
+        targets = GoalGetter::getGoalFromGoalGetters(addAbilityGoalGetters, BelongTo(), data);
 
     Granted old = std::move(gridObject_AbilitiesDic);
     Granted fresh;

@@ -1,9 +1,11 @@
 #pragma once
 // AddAbilitiesBuff: a halo. It grants every ability of abilitiesNeedToAdd to each object its goal
 // getters choose, and keeps what it granted per object. Whenever a piece enters the battlefield,
-// dies or moves it chooses again: objects still chosen keep the instances they have, new ones get
-// fresh instances (whose Halo is this buff), and objects no longer chosen lose theirs. Cancelling
-// (on its destroy, among others) takes back everything.
+// dies, moves or goes back to the stage deck it chooses again: objects still chosen keep the
+// instances they have, new ones get fresh instances (whose Halo is this buff), and objects no
+// longer chosen lose theirs. While its owner is not on the battlefield (in the hand, the piles,
+// the deck) it chooses no one, so leaving the board takes back every grant. Cancelling (on its
+// destroy, among others) takes back everything.
 //
 // The owner of a buff is a grid object. A goal getter that lists an object twice grants it once.
 //
@@ -50,7 +52,7 @@ class AddAbilitiesBuff : public Buff {
     static void describe(ClassBuilder<AddAbilitiesBuff>& c);
 
   protected:
-    // First frame: the tags, the first grant unless restored, then the three re-evaluation keys.
+    // First frame: the tags, the first grant unless restored, then the four re-evaluation keys.
     void start() override;
     void beforeDestroyThis() override;
 

@@ -3,11 +3,15 @@
 #include "abilities/configurable/ability_presentation.h"
 #include "abilities/configurable/effection_field_key.h"
 #include "battle/battle_tasks.h"
+#include "battle/events/event_key_records.h"
 #include "battle/display/player_hinter.h"
 #include "battle/grid_object.h"
 #include "core/archive/archive.h"
+#include "core/archive/base_archive.h"
+#include "core/authored_limits.h"
 #include "core/battle_random.h"
 #include "events/game_controller.h"
+#include "platform/content_reader.h"
 #include "platform/error.h"
 #include "platform/log.h"
 
@@ -34,13 +38,49 @@ void TempCommonAbility::describe(ClassBuilder<TempCommonAbility>& c) {
         .field("isDestroyBelongToOnUse", &T::isDestroyBelongToOnUse)
         .field("sound", &T::sound)
         .field("countDown", &T::countDown)
+        .range(1, authored::kMaxAmount)
         .privateField("isDontEffectIfZoreGoal", &T::isDontEffectIfZoreGoal)
         .privateField("hintPlayerContentWhenNotEffect", &T::hintPlayerContentWhenNotEffect)
         .field("currentCountDown", &T::currentCountDown)
-        .field("publicData", &T::publicData);
+        .field("publicData", &T::publicData)
+        .check(&T::checkAuthored);
     c.property("IsDontEffectIfZoreGoal", &T::IsDontEffectIfZoreGoal, &T::setIsDontEffectIfZoreGoal)
         .property("HintPlayerContentWhenNotEffect", &T::HintPlayerContentWhenNotEffect,
                   &T::setHintPlayerContentWhenNotEffect);
+}
+
+void TempCommonAbility::checkAuthored(const TempCommonAbility& self, FieldReport& report) {
+    // Under a key raised only on the calculaters (or never), a notifier listener waits for ever.
+    const EventChannel channel = eventKeyRecord(self.eventEnum).channel;
+    if (!isCalculateKey(self.eventEnum) && channel != EventChannel::Notifier)
+        report.fieldProblem("eventEnum", std::string(enumName(self.eventEnum)) +
+                                             (channel == EventChannel::Group
+                                                  ? " is never raised: the ability would never act"
+                                                  : " is raised only to calculaters: the ability would never act"));
+    for (std::size_t i = 0; i < self.fieldValueStrategies.size(); ++i) {
+        const std::string& name = self.fieldValueStrategies[i].key();
+        if (!self.classInfo().findField(name))
+            report.fieldProblem(indexedSegment("fieldValueStrategies", i),
+                                std::string(self.classInfo().name()) + " has no field \"" + name + "\"");
+    }
+    for (std::size_t i = 0; i < self.effectionFieldValueStrategies.size(); ++i) {
+        const std::string& key = self.effectionFieldValueStrategies[i].key();
+        const std::string at = indexedSegment("effectionFieldValueStrategies", i);
+        std::optional<EffectionFieldKey> parsed = EffectionFieldKey::parse(key);
+        if (!parsed) {
+            report.fieldProblem(at, "\"" + key + "\" is not \"<effect index>#<field>\"");
+            continue;
+        }
+        if (parsed->index < 0 || static_cast<std::size_t>(parsed->index) >= self.effections.size()) {
+            report.fieldProblem(at, "\"" + key + "\": there is no effect " + std::to_string(parsed->index) +
+                                        " (the ability has " + std::to_string(self.effections.size()) + ")");
+            continue;
+        }
+        const Effection* target = self.effections[static_cast<std::size_t>(parsed->index)].get();
+        if (target && !isBaseArchiveField(target->classInfo(), parsed->fieldName))
+            report.fieldProblem(at, "\"" + key + "\": " + std::string(target->classInfo().name()) +
+                                        " has no field \"" + parsed->fieldName + "\"");
+    }
 }
 
 bool TempCommonAbility::isCalculateKey(EventEnums key) {
@@ -58,7 +98,8 @@ bool TempCommonAbility::isCalculateKey(EventEnums key) {
 void TempCommonAbility::awake() {
     Ability::awake();
     if (isCalculateKey(eventEnum))
-        listenCalculater(eventEnum, Calculater::bind<&TempCommonAbility::calculate>(*this));
+        listenCalculater(eventEnum, Calculater::bind<&TempCommonAbility::calculate>(*this).withScope(
+                                        &TempCommonAbility::calculaterScope));
     else
         listen(eventEnum, invokeListener());
     currentCountDown = countDown;
@@ -186,6 +227,16 @@ Task TempCommonAbility::effect(GridObjectList goals, Weak<EventData> eventData) 
         }
     }
     self->afterEffect();
+}
+
+CalculaterScope TempCommonAbility::calculaterScope(const Behaviour& self) {
+    const auto& ability = static_cast<const TempCommonAbility&>(self);
+    // The first condition is asked before anything else happens; when it fails, nothing does.
+    if (ability.isConditionSetNot || ability.conditions.empty() || !ability.conditions.front()) return {};
+    std::optional<EventSubject> subject = ability.conditions.front()->ownerSubject();
+    if (!subject) return {};
+    Entity* owner = ability.BelongTo();
+    return {subject, owner ? owner->instanceId() : 0};
 }
 
 void TempCommonAbility::calculate(EventData& data) {

@@ -96,6 +96,9 @@ class TempCommonAbility : public Ability {
     virtual Task effect(GridObjectList goals, Weak<EventData> eventData);
     // The synchronous form for calculate keys.
     void calculate(EventData& data);
+    // Whom calculate answers for: with a first condition that holds only for one subject of the
+    // record being the owner (and not inverted), that subject and owner.
+    static CalculaterScope calculaterScope(const Behaviour& self);
 
     // The steps before acting, in order; true when the ability acts (goals then holds the goals).
     bool beforeEffect(EventData* data, GridObjectList& goals);
@@ -103,6 +106,9 @@ class TempCommonAbility : public Ability {
     void afterEffect();
 
     static void describe(ClassBuilder<TempCommonAbility>& c);
+    // The authoring checks of content: a key the ability can receive, strategies naming fields
+    // that exist (see FieldReport).
+    static void checkAuthored(const TempCommonAbility& self, FieldReport& report);
 
   protected:
     void awake() override;

@@ -8,6 +8,7 @@ class CalculateMoveEnergyCost_IsBelongToMove : public EventCondition {
     CG_CLASS(CalculateMoveEnergyCost_IsBelongToMove, EventCondition)
   public:
     bool isOk(Entity* belongTo, EventData* eventData) const override;
+    std::optional<EventSubject> ownerSubject() const override { return EventSubject::MovingPiece; }
 };
 
 }  // namespace cg

@@ -9,6 +9,7 @@ class CalculateMoveEnergyCost_IsBelongToOnDestFloor : public EventCondition {
     CG_CLASS(CalculateMoveEnergyCost_IsBelongToOnDestFloor, EventCondition)
   public:
     bool isOk(Entity* belongTo, EventData* eventData) const override;
+    std::optional<EventSubject> ownerSubject() const override { return EventSubject::MoveDestOccupant; }
 };
 
 }  // namespace cg

@@ -9,6 +9,7 @@ class CalculatePutEnergyCost_IsBelongToOnDestFloor : public EventCondition {
     CG_CLASS(CalculatePutEnergyCost_IsBelongToOnDestFloor, EventCondition)
   public:
     bool isOk(Entity* belongTo, EventData* eventData) const override;
+    std::optional<EventSubject> ownerSubject() const override { return EventSubject::PutDestOccupant; }
 };
 
 }  // namespace cg

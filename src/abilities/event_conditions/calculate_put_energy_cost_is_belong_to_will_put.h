@@ -8,6 +8,7 @@ class CalculatePutEnergyCost_IsBelongToWillPut : public EventCondition {
     CG_CLASS(CalculatePutEnergyCost_IsBelongToWillPut, EventCondition)
   public:
     bool isOk(Entity* belongTo, EventData* eventData) const override;
+    std::optional<EventSubject> ownerSubject() const override { return EventSubject::PutCard; }
 };
 
 }  // namespace cg

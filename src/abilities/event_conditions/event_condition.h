@@ -3,6 +3,7 @@
 // example: is the moving piece the owner; did the owner's power go up). A list of them holds when
 // every member holds.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class EventCondition : public DataAsset {
   public:
     // `belongTo` is the owner of the asking ability; `eventData` may be nothing.
     virtual bool isOk(Entity* belongTo, EventData* eventData) const = 0;
+    // When the condition holds exactly when that subject of the record is the owner (and both
+    // live), the subject: a record whose subject is another piece can be passed over unasked.
+    virtual std::optional<EventSubject> ownerSubject() const { return std::nullopt; }
 
     // True when every condition gives true, in list order, stopping at the first false; an empty
     // list gives true. A missing entry is an authoring error: the warning "<owner> condition==null "

@@ -53,20 +53,30 @@ GameObject* FlyUI::Dest() const {
     return nullptr;
 }
 
-void FlyUI::update() {
-    if (IsArrive) return;
-    elapsed_ += Engine::get().deltaTime();
-    GameObject& self = gameObject();
-    if (GameObject* dest = Dest()) {
-        Vec3 to = dest->position();
-        float k = flyTime > 0 ? std::clamp(elapsed_ / flyTime, 0.0f, 1.0f) : 1.0f;
-        self.setPosition({startPosition.x + (to.x - startPosition.x) * k,
-                          startPosition.y + (to.y - startPosition.y) * k, self.position().z});
+void FlyUI::awake() {
+    Entity::awake();
+    // A task, not a per-frame update: the arrival changes the battle (abilities act on it), so the
+    // flight must count as pending work until then.
+    startTask(fly(), "fly");
+}
+
+Task FlyUI::fly() {
+    Weak<FlyUI> self = this;
+    for (;;) {
+        co_await nextFrame();
+        if (!self || IsArrive) co_return;
+        elapsed_ += Engine::get().deltaTime();
+        GameObject& object = gameObject();
+        if (GameObject* dest = Dest()) {
+            Vec3 to = dest->position();
+            float k = flyTime > 0 ? std::clamp(elapsed_ / flyTime, 0.0f, 1.0f) : 1.0f;
+            object.setPosition({startPosition.x + (to.x - startPosition.x) * k,
+                                startPosition.y + (to.y - startPosition.y) * k, object.position().z});
+        }
+        if (elapsed_ > flyTime) break;
     }
-    if (elapsed_ > flyTime) {
-        IsArrive = true;
-        startTask(arrive(), "arrive");
-    }
+    IsArrive = true;
+    co_await arrive();
 }
 
 Task FlyUI::arrive() {

@@ -47,9 +47,10 @@ class FlyUI : public Entity {
     static void describe(ClassBuilder<FlyUI>& c);
 
   protected:
-    void update() override;
+    void awake() override;
 
   private:
+    Task fly();
     Task arrive();
     void letFadeOutAndDestroy();
     Task fadeOutAndDestroy();

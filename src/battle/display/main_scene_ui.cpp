@@ -11,6 +11,7 @@
 #include "core/utility/display.h"
 #include "events/game_controller.h"
 #include "platform/engine.h"
+#include "platform/modal_panel.h"
 
 namespace cg {
 
@@ -70,9 +71,8 @@ UiText* MainSceneUI::wavePanelText(std::string_view child) const {
     return holder ? holder->getBehaviourInChildren<UiText>(true) : nullptr;
 }
 
-void MainSceneUI::showPutEnergy(int putEnergy, int putEnergyCopperValue) {
+void MainSceneUI::showPutEnergy(int putEnergy, std::int64_t copper) {
     showText(putEnergyText, std::to_string(putEnergy));
-    std::int64_t copper = static_cast<std::int64_t>(putEnergy) * putEnergyCopperValue;
     showText(nextTurnButton_CopperCoinText,
              copper >= 0 ? fmt::format("+{}", copper) : fmt::format("{}", copper));
 }
@@ -125,6 +125,11 @@ void MainSceneUI::openStopPanel() {
 void MainSceneUI::update() {
     UI::update();
     if (!Engine::get().pointer().takeBackPress()) return;
+    // The back key closes the panel on top; an end window stays until one of its buttons is used.
+    if (ModalPanel* top = ModalPanel::top()) {
+        if (top->closeOnBack) top->gameObject().setActive(false);
+        return;
+    }
     GameController* gc = GameController::GC();
     bool playerMayAct = !gc || gc->IsAllowPlayerControl();
     BattlePhases phase = BattleLinks::battlePhase ? BattleLinks::battlePhase() : BattlePhases::Continue;

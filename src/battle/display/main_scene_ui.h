@@ -4,8 +4,10 @@
 // them; the battle logic decides what to show and calls the writers below. It also owns the
 // bookkeeping of the floating texts now shown (ExistingFlotages).
 //
-// Every frame the back key opens the pause panel while the player may act and the battle is
-// still being fought.
+// Every frame the back key closes the modal panel on top (platform/modal_panel.h) when it may be
+// closed so; with none showing it opens the pause panel while the player may act and the battle
+// is still being fought.
+#include <cstdint>
 #include <string>
 
 #include "battle/display/existing_flotages.h"
@@ -85,9 +87,10 @@ class MainSceneUI : public UI {
 
     ExistingFlotages& ExistingFlotagesMap() { return existingFlotages_; }
 
-    // Writers of the texts. Put energy: the value, and on the next-turn button the copper the
-    // rest of the turn is worth (putEnergy x copperValue) with its sign, "+0" for 0.
-    void showPutEnergy(int putEnergy, int putEnergyCopperValue);
+    // Writers of the texts. Put energy: the value, and on the give-up button the copper that
+    // giving up pays with its sign, "+0" for 0. Giving up ends the turn and is paid on the energy
+    // the new turn restores, so the caller passes the maximum put energy x the copper value.
+    void showPutEnergy(int putEnergy, std::int64_t giveUpCopper);
     // Move energy went from oldValue to newValue: a floating text "Flotage_Middle" at the move
     // energy text ("+" and the gain in green, or the negative change in red), then the value.
     void showMoveEnergy(int oldValue, int newValue);

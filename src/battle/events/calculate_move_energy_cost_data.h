@@ -15,6 +15,9 @@ class CalculateMoveEnergyCostData : public EventData {
     Weak<Floor> DestFloor;
     int Cost = 0;
 
+    // MovingPiece and MoveDestOccupant.
+    std::optional<std::uint64_t> subjectId(EventSubject subject) const override;
+
     static void describe(ClassBuilder<CalculateMoveEnergyCostData>& c);
 };
 

@@ -18,6 +18,9 @@ class CalculatePutEnergyCostData : public EventData {
     Weak<Floor> Dest;
     int Cost = 0;
 
+    // PutCard and PutDestOccupant.
+    std::optional<std::uint64_t> subjectId(EventSubject subject) const override;
+
     static void describe(ClassBuilder<CalculatePutEnergyCostData>& c);
 };
 

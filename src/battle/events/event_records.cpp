@@ -69,6 +69,30 @@ void BackToStageDeckEventData::describe(ClassBuilder<BackToStageDeckEventData>& 
     c.field("LeavePosition", &BackToStageDeckEventData::LeavePosition);
 }
 
+namespace {
+template <typename T>
+std::uint64_t liveId(const Weak<T>& reference) {
+    return reference.get() ? reference.targetId() : 0;
+}
+std::uint64_t occupantId(const Weak<Floor>& floor) {
+    Floor* f = floor.get();
+    NotFloor* occupant = f ? f->CurrentNotFloor() : nullptr;
+    return occupant ? occupant->instanceId() : 0;
+}
+}  // namespace
+
+std::optional<std::uint64_t> CalculateMoveEnergyCostData::subjectId(EventSubject subject) const {
+    if (subject == EventSubject::MovingPiece) return liveId(WhoMove);
+    if (subject == EventSubject::MoveDestOccupant) return occupantId(DestFloor);
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> CalculatePutEnergyCostData::subjectId(EventSubject subject) const {
+    if (subject == EventSubject::PutCard) return liveId(PutWho);
+    if (subject == EventSubject::PutDestOccupant) return occupantId(Dest);
+    return std::nullopt;
+}
+
 void CalculateMoveEnergyCostData::describe(ClassBuilder<CalculateMoveEnergyCostData>& c) {
     referenceProperty(c, "WhoMove", &CalculateMoveEnergyCostData::WhoMove);
     referenceProperty(c, "FromFloor", &CalculateMoveEnergyCostData::FromFloor);

@@ -15,6 +15,7 @@
 #include "core/common_constants.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "platform/content_template.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -22,22 +23,6 @@
 namespace cg {
 
 namespace {
-
-// Holds a player-control resistor while it lives (released also when the task dies).
-class ResistorGuard {
-  public:
-    explicit ResistorGuard(std::string name) : name_(std::move(name)) {
-        if (GameController* gc = GameController::GC()) gc->resistPlayerControl(name_);
-    }
-    ~ResistorGuard() {
-        if (GameController* gc = GameController::GC()) gc->cancelResistPlayerControl(name_);
-    }
-    ResistorGuard(const ResistorGuard&) = delete;
-    ResistorGuard& operator=(const ResistorGuard&) = delete;
-
-  private:
-    std::string name_;
-};
 
 void announceEnter(NotFloor& piece) {
     auto record = std::make_shared<EnterBattleFieldEvent>();
@@ -122,7 +107,7 @@ Task NotFloorsController::FillCoroutine(bool isCreateNewNotFloor, float fillTime
 }
 
 Task NotFloorsController::AllFill(bool isCreateNewNotFloor, float fillTime, std::string trace) {
-    ResistorGuard guard("AllFill");
+    PlayerControlHold hold("AllFill");
     while (Fill(isCreateNewNotFloor, fillTime, trace)) co_await waitSeconds(fillTime);
 }
 

@@ -8,32 +8,10 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
-#include "events/game_controller.h"
+#include "events/player_control_hold.h"
 #include "platform/log.h"
 
 namespace cg {
-
-namespace {
-
-// Holds a player-control resistor of that name from construction to destruction, so that a task
-// ended early (its owner destroyed) still gives it back.
-class ResistorHold {
-  public:
-    explicit ResistorHold(std::string name) : name_(std::move(name)), gc_(GameController::GC()) {
-        if (GameController* gc = gc_.get()) gc->resistPlayerControl(name_);
-    }
-    ~ResistorHold() {
-        if (GameController* gc = gc_.get()) gc->cancelResistPlayerControl(name_);
-    }
-    ResistorHold(const ResistorHold&) = delete;
-    ResistorHold& operator=(const ResistorHold&) = delete;
-
-  private:
-    std::string name_;
-    Weak<GameController> gc_;
-};
-
-}  // namespace
 
 TaskHandle CardsPanel::putCard(int cardIndex, Vec2i dest, PutCardTypes putCardType) {
     return BattleTasks::startOnController(checkAndPutCardCoro(getCard(cardIndex), dest, putCardType), *this,
@@ -47,7 +25,7 @@ Task CardsPanel::checkAndPutCardCoro(Weak<NotFloor> card, Vec2i dest, PutCardTyp
     if (Active() && card && floor) {
         PutCardSuccessInfo info = sc->isCardCanPutOnDestFloor(*card, *floor);
         if (info.IsSuccess()) {
-            ResistorHold hold(gameObject().name());
+            PlayerControlHold hold(gameObject().name());
             int p = info.PutEnergyCost;
             int m = info.MoveEnergyCost;
             co_await startTask(putCardCoro(card, dest, putCardType, p), "putCardCoro");
@@ -65,7 +43,7 @@ Task CardsPanel::checkAndPutCardCoro(Weak<NotFloor> card, Vec2i dest, PutCardTyp
 }
 
 Task CardsPanel::putCardCoro(Weak<NotFloor> card, Vec2i dest, PutCardTypes putCardType, int putEnergyCost) {
-    ResistorHold hold(gameObject().name());
+    PlayerControlHold hold(gameObject().name());
     Weak<CardsPanel> self = this;
     SceneController* sc = SceneController::SC();
     Weak<Floor> floor = sc ? sc->getFloor(dest) : nullptr;

@@ -5,6 +5,7 @@
 #include "core/battle_context.h"
 #include "platform/content_template.h"
 #include "platform/engine.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -40,11 +41,15 @@ void CreateNotFloorStrategy::describe(RecordBuilder<CreateNotFloorStrategy>& r) 
         .field("baseProbability", &S::baseProbability)
         .field("isLimitCount", &S::isLimitCount)
         .field("limitCount", &S::limitCount)
+        .range(0, authored::kMaxAmount)
         .field("limitCountThisWave", &S::limitCountThisWave)
         .field("addProbabilityEveryWave", &S::addProbabilityEveryWave)
         .field("addProbabilityEveryTurn", &S::addProbabilityEveryTurn)
         .field("maxUseTimes", &S::maxUseTimes)
-        .field("minUseTimes", &S::minUseTimes);
+        .range(0, authored::kMaxAmount)
+        .field("minUseTimes", &S::minUseTimes)
+        .range(0, authored::kMaxAmount)
+        .check(minNotAboveMax("minUseTimes", &S::minUseTimes, "maxUseTimes", &S::maxUseTimes));
 }
 
 }  // namespace cg

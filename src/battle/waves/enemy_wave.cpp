@@ -9,6 +9,7 @@
 #include "core/common_constants.h"
 #include "platform/content_template.h"
 #include "platform/log.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -18,16 +19,23 @@ CG_DEFINE_CLASS(EnemyWave2)
 
 void EnemyWave::describe(ClassBuilder<EnemyWave>& c) {
     c.field("preTurnCount", &EnemyWave::preTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("middleTurnCount", &EnemyWave::middleTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("suffixTurnCount", &EnemyWave::suffixTurnCount)
+        .range(0, authored::kMaxAmount)
         .field("startTurn", &EnemyWave::startTurn);
 }
 
 void EnemyWave1::describe(ClassBuilder<EnemyWave1>& c) {
     using W = EnemyWave1;
     c.field("allCreateCount", &W::allCreateCount)
+        .range(0, authored::kMaxAmount)
         .field("minCreateCount", &W::minCreateCount)
+        .range(0, authored::kMaxAmount)
         .field("maxCreateCount", &W::maxCreateCount)
+        .range(0, authored::kMaxAmount)
+        .check(minNotAboveMax("minCreateCount", &W::minCreateCount, "maxCreateCount", &W::maxCreateCount))
         .field("baseProbability", &W::baseProbability)
         .field("addProbabilityEveryTurn", &W::addProbabilityEveryTurn)
         .field("probabilityKeepPercent", &W::probabilityKeepPercent);

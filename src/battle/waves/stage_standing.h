@@ -4,6 +4,8 @@
 // formulas apply per stage are the common constants' (core/common_constants.h).
 #include <cmath>
 
+#include "core/utility/saturating.h"
+
 namespace cg {
 
 struct StageStanding {
@@ -17,9 +19,10 @@ struct StageStanding {
     }
 };
 
-// Single-precision value rounded to the nearest integer, halves to the even neighbour.
+// Single-precision value rounded to the nearest integer, halves to the even neighbour; beyond
+// int's range, its nearest end.
 inline int roundHalfEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return saturatingInt(std::nearbyint(static_cast<double>(value)));
 }
 
 }  // namespace cg

@@ -178,6 +178,12 @@ Archive getBaseArchive(const Object& object, const ClassInfo& cls) {
     return archive;
 }
 
+bool isBaseArchiveField(const ClassInfo& cls, std::string_view name) {
+    for (const FieldInfo* f : consideredFields(cls))
+        if (f->name() == name) return true;
+    return false;
+}
+
 Object& initializeByBaseArchive(Object& object, const ClassInfo& cls, const Archive& archive) {
     std::vector<const FieldInfo*> fields = consideredFields(cls);
     for (const auto& entry : archive.entries())

@@ -33,6 +33,8 @@ namespace cg {
 
 Archive getBaseArchive(const Object& object, const ClassInfo& cls);
 Object& initializeByBaseArchive(Object& object, const ClassInfo& cls, const Archive& archive);
+// Whether the base archive of the class holds (and its restore sets) a field of that name.
+bool isBaseArchiveField(const ClassInfo& cls, std::string_view name);
 
 // The same for a plain record (all of its fields are its own).
 Archive getRecordBaseArchive(const void* record, const RecordInfo& info);

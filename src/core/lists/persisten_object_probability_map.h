@@ -98,6 +98,14 @@ class PersistenObjectProbabilityMap : public PersistentList<Entry<T, int>> {
     static void describeClass(ClassInfo& info) {
         ClassBuilder<PersistenObjectProbabilityMap> c(info);
         c.privateField("allPercent", &PersistenObjectProbabilityMap::allPercent)
+            .check([](const PersistenObjectProbabilityMap& self, FieldReport& report) {
+                // A negative weight would take a stretch from its neighbours' chances.
+                for (std::size_t i = 0; i < self.persistentList.size(); ++i)
+                    if (self.persistentList[i].value < 0)
+                        report.fieldProblem("persistentList[" + std::to_string(i) + "].value",
+                                            "a weight cannot be negative: " +
+                                                std::to_string(self.persistentList[i].value));
+            })
             .property("AllPercent", &PersistenObjectProbabilityMap::AllPercent);
     }
 

@@ -14,6 +14,7 @@
 #include "core/registry/data_asset.h"
 #include "platform/class_info.h"
 #include "platform/field_kind.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -83,7 +84,11 @@ class PersistentList : public DataAsset {
         ClassBuilder<PersistentList> c(info);
         c.field("persistentList", &PersistentList::persistentList)
             .field("minCreateCount", &PersistentList::minCreateCount)
+            .range(0, authored::kMaxAmount)
             .field("maxCreateCount", &PersistentList::maxCreateCount)
+            .range(0, authored::kMaxAmount)
+            .check(minNotAboveMax("minCreateCount", &PersistentList::minCreateCount, "maxCreateCount",
+                                  &PersistentList::maxCreateCount))
             .property("Count", &PersistentList::Count)
             .property("MinCreateCount", &PersistentList::MinCreateCount, &PersistentList::setMinCreateCount)
             .property("MaxCreateCount", &PersistentList::MaxCreateCount, &PersistentList::setMaxCreateCount);

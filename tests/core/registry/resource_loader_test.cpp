@@ -16,7 +16,8 @@ class ResourceLoaderTest : public RegistryTest {
         write("Prefabs/Entities/Knight.json", R"({
             "components": [{"class": "TestPiece", "prefabName": "Knight", "attackValue": 2}],
             "children": [{"name": "Abilities", "children": [
-                {"name": "Strike", "components": [{"class": "TestAbility"}]}]}]
+                {"name": "Strike", "components": [{"class": "TestAbility"}]},
+                {"template": "Heal"}, {"template": "Holder", "name": "Pack"}]}]
         })");
         write(
             "Prefabs/Entities/Knight_Lv2.json",
@@ -55,13 +56,12 @@ TEST_F(ResourceLoaderTest, NameLookupsAndLoadTimeNaming) {
     const GameObject& holder = ResourceLoader::getPrefabNoWarning("Holder")->root();
     EXPECT_EQ(holder.find("Bolt")->getBehaviour<TestAbility>()->PrefabName(), "Holder*Bolt");
     EXPECT_EQ(holder.find("Off")->getBehaviour<TestAbility>()->PrefabName(), "Holder*Off");
-    // Attachments of templates outside that folder keep what they had.
-    EXPECT_EQ(ResourceLoader::getPrefabNoWarning("Knight")
-                  ->root()
-                  .find("Abilities/Strike")
-                  ->getBehaviour<TestAbility>()
-                  ->PrefabName(),
-              "");
+    // Attachments of templates outside that folder keep what they had; copies of attachment
+    // templates nested in them carry their template's names, though the Knight is read first.
+    const GameObject& knight = ResourceLoader::getPrefabNoWarning("Knight")->root();
+    EXPECT_EQ(knight.find("Abilities/Strike")->getBehaviour<TestAbility>()->PrefabName(), "");
+    EXPECT_EQ(knight.find("Abilities/Heal")->getBehaviour<TestAbility>()->PrefabName(), "Heal");
+    EXPECT_EQ(knight.find("Abilities/Pack/Bolt")->getBehaviour<TestAbility>()->PrefabName(), "Holder*Bolt");
 
     // A missing name warns with the name alone; the no-warning lookups stay silent.
     logs.clear();

@@ -10,6 +10,7 @@
 #include "catalogue/effects/formula/effect_formula.h"
 #include "core/battle_random.h"
 #include "platform/error.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -20,7 +21,10 @@ void CreateNotFloorEffe::describe(ClassBuilder<CreateNotFloorEffe>& c) {
     c.field("needToCreate", &C::needToCreate)
         .field("createStrtegy", &C::createStrtegy)
         .field("minCount", &C::minCount)
+        .range(0, authored::kMaxAmount)
         .field("maxCount", &C::maxCount)
+        .range(0, authored::kMaxAmount)
+        .check(minNotAboveMax("minCount", &C::minCount, "maxCount", &C::maxCount))
         .field("isDestroyOriNotFloor", &C::isDestroyOriNotFloor)
         .field("isCountEffectByBelongToExtraValue", &C::isCountEffectByBelongToExtraValue)
         .field("isCountEffectByRawMatirialCount", &C::isCountEffectByRawMatirialCount);

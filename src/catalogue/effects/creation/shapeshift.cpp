@@ -21,13 +21,12 @@ Task Shapeshift::effct(Weak<Entity> /*belongTo*/, Goals goals, Weak<EventData> /
         NotFloor* g = effect_support::livePiece(goal);
         SceneController* sc = SceneController::SC();
         if (!g || !sc) continue;
-        const int power = g->power;
-        const auto* own = dynamic_cast<const NotFloor*>(g->Prefab());
-        const int templatePower = own ? own->power : power;
+        // The gain or loss is measured from the power the piece started with.
+        const int gain = g->power - g->RecoverPower();
         const Vec2i cell = g->gridPosition;
         g->destroyGameObject();
         if (auto* made = dynamic_cast<NotFloor*>(&sc->generateGridObjectToGrid(cell, *into)))
-            made->setPower(clampedInt(static_cast<double>(made->power) + power - templatePower));
+            made->setPower(clampedInt(static_cast<double>(made->power) + gain));
     }
     co_await nextFrame();
 }

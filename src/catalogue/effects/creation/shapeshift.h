@@ -1,7 +1,7 @@
 #pragma once
 // Shapeshift: each goal piece becomes a piece of the template dest on its cell, keeping what it
-// gained or lost: the new piece's power is its own plus the goal's power minus the power of the
-// goal's own template. One frame follows.
+// gained or lost: the new piece's power is its own plus the goal's power minus the power the goal
+// started with (its recoverPower). One frame follows.
 #include "abilities/ability/effection.h"
 #include "platform/prefab_ref.h"
 

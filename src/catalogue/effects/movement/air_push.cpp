@@ -24,9 +24,10 @@ Task pushGoals(Effection::Goals goals, bool up, bool nearest) {
         if (!piece) continue;
         NotFloor* air = findAir(*piece, up, nearest);
         if (!air) continue;
+        // The Air gives up its cell before the piece can arrive there (at once without a duration).
         const Vec2i cell = air->gridPosition;
-        (void)piece->moveToFloor(cell, BattleDurations::fillTime, true);
         air->destroyGameObject();
+        (void)piece->moveToFloor(cell, BattleDurations::fillTime, true);
     }
     if (!goals.empty()) co_await waitSeconds(1.1 * static_cast<double>(BattleDurations::fillTime));
 }
