@@ -8,6 +8,7 @@
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
 #include "core/scene_names.h"
+#include "game/battle_log.h"
 #include "events/game_controller.h"
 #include "modes/battle_starter.h"
 #include "modes/game_archive_manager.h"
@@ -51,6 +52,7 @@ void registerBattleScene(Engine& engine) {
     engine.registerScene(std::string(SceneNames::Main), [](Scene& scene) {
         scene.createRoot("GameController").addBehaviour<GameController>();
         scene.createRoot("InstantiateStage").addBehaviour<InstantiateStage>();
+        scene.createRoot("BattleLog").addBehaviour<BattleLog>();
         scene.createRoot("GameArchiveManager").addBehaviour<GameArchiveManager>();
         scene.createRoot("BattleStarter").addBehaviour<BattleStarter>();
     });

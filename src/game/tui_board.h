@@ -51,6 +51,7 @@ struct TuiPicture {
 struct TuiExtras {
     std::vector<std::string> hints;  // the hints still fresh, oldest first
     std::vector<std::string> pane;   // the side pane: inspection, preview or the battle log
+    bool paneShowsLatest = false;    // a pane longer than its room shows its last lines
     std::string help;                // the key line at the bottom
 };
 

@@ -5,8 +5,11 @@
 //   arrows / h j k l   move the cursor (down from the bottom row reaches the hand, up leaves it)
 //   Enter / space      on a cell: click its floor (puts the card of that column), or finish a move
 //                      or a dragged card; on a slot: choose its card to drag onto a cell
-//   m                  choose the piece under the cursor to move, then Enter on the cell to go to
+//   m                  choose the piece under the cursor to move (every floor shows its move cost),
+//                      then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
+//   p                  the turn-end preview in the pane (also while a card or piece is chosen)
+//   i                  what the piece or card under the cursor is, in the pane
 //   Escape             cancel a choice, else the back key (the pause panel)
 //   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
@@ -45,6 +48,7 @@ class TuiController {
     // chosen one, Escape is the back key; nothing reaches the board behind it.
     bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
     void moveCursor(int dx, int dy);
+    void showMoveCosts();
     void confirm();
 
     PlaySession& session_;
@@ -54,6 +58,8 @@ class TuiController {
     };
     TuiMarks marks_;
     std::vector<Hint> hints_;
+    enum class Pane { Log, Preview, Inspect };
+    Pane pane_ = Pane::Log;
 };
 
 }  // namespace cg
