@@ -168,6 +168,8 @@ DriveSession::DriveSession(GameProcess& process) : process_(process), driver_(pr
         }
         driver_.enter(entry, start);
     });
+    acting("start", [this](const json&) { driver_.startScene(); });
+    acting("continue", [this](const json&) { driver_.continueGame(); });
     acting("put", [this](const json& r) { driver_.put({coordinate(r, "x"), coordinate(r, "y")}); });
     acting("put_drag", [this](const json& r) {
         int slot = intArgument(r, "slot", 0, kCoordinateLimit);

@@ -12,6 +12,7 @@
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "game/panel_buttons.h"
+#include "modes/main_menu_panel.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -413,6 +414,28 @@ TuiPicture drawBattle(const TuiMarks& marks, const TuiExtras& extras, int column
     }
     while (static_cast<int>(out.size()) < lines - 1) out.emplace_back();
     out.push_back(TuiLine{{plain(fitWidth(extras.help, columns))}});
+    return picture;
+}
+
+TuiPicture drawMenu(const TuiExtras& extras) {
+    TuiPicture picture;
+    MainMenuPanel* menu = MainMenuPanel::Single();
+    if (!menu) return picture;
+    auto line = [&picture](std::string text) { picture.lines.push_back(TuiLine{{TuiSpan{std::move(text)}}}); };
+    auto text = [&](const char* name) {
+        GameObject* o = menu->gameObject().findChild(name);
+        return o && o->activeInHierarchy() ? textsOf(o) : std::string();
+    };
+    line(text("Title"));
+    if (std::string wins = text("WinTimes"); !wins.empty()) line(wins);
+    line("");
+    if (std::string label = text("Continue"); !label.empty()) line("  [c] " + label);
+    if (std::string label = text("NewRun"); !label.empty()) line("  [n] " + label);
+    line("  [q] 退出");
+    line("");
+    for (const std::string& hint : extras.hints) line("提示: " + hint);
+    line("");
+    line(extras.help);
     return picture;
 }
 

@@ -62,5 +62,8 @@ std::string fitWidth(std::string_view text, int columns);
 
 // The battle now, laid out for a terminal of `columns` x `lines`. An empty picture says no battle.
 TuiPicture drawBattle(const TuiMarks& marks, const TuiExtras& extras, int columns, int lines);
+// The menu of the "Start" scene: its title, the win count and the buttons shown with their keys,
+// the hints and the key line.
+TuiPicture drawMenu(const TuiExtras& extras);
 
 }  // namespace cg

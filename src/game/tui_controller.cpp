@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/display/player_hinter.h"
+#include "battle/display/main_scene_ui.h"
 #include "battle/floors_controller.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t kKeptHints = 20;
 
 constexpr const char* kHelp = "方向键 光标 回车 放置 m 移动 n 下回合 g 结束回合 p 预览 i 查看 Esc 暂停 q 退出";
+constexpr const char* kMenuHelp = "c 继续游戏  n 开始冒险  q 退出";
 
 int handSize() {
     CardsPanel* hand = CardsPanel::Single();
@@ -25,7 +27,15 @@ int handSize() {
 }
 }  // namespace
 
+bool TuiController::handleMenuKey(TuiKey key, char letter) {
+    if (key == TuiKey::Other && letter == 'q') return false;
+    if (key == TuiKey::Other && letter == 'c') session_.pressButton("Continue");
+    if (key == TuiKey::Other && letter == 'n') session_.pressButton("NewRun");
+    return true;
+}
+
 bool TuiController::handleKey(TuiKey key, char letter) {
+    if (session_.inMenu()) return handleMenuKey(key, letter);
     OpenPanel panel = openPanel();
     if (panel.open) return handlePanelKey(panel, key, letter);
     switch (key) {
@@ -204,6 +214,10 @@ std::vector<std::string> TuiController::hints() const {
 TuiPicture TuiController::draw(int columns, int lines) const {
     TuiExtras extras;
     extras.hints = hints();
+    if (session_.inMenu()) {
+        extras.help = kMenuHelp;
+        return drawMenu(extras);
+    }
     extras.help = kHelp;
     NotFloor* underCursor = nullptr;
     if (SceneController* sc = SceneController::SC()) {

@@ -13,6 +13,7 @@
 //   Escape             cancel a choice, else the back key (the pause panel)
 //   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
+// In the menu ("Start"): c continues the saved battle, n starts a new run, q quits.
 #include <deque>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class TuiController {
     static constexpr double kHintSeconds = 4;
 
   private:
+    bool handleMenuKey(TuiKey key, char letter);
     // Keys while a modal panel shows: the arrows choose among its buttons, Enter presses the
     // chosen one, Escape is the back key; nothing reaches the board behind it.
     bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
