@@ -82,9 +82,9 @@ TEST_F(ColumnFillTest, FoodLeavingTheBottomRowFeedsOnlyARoleCardOfItsColumn) {
     };
     const std::vector<Case> cases{{"Knight", true}, {"Squire", false}, {nullptr, false}};
     std::vector<Weak<NotFloor>> foods;
-    for (int x = 0; x < static_cast<int>(cases.size()); ++x) {
-        if (cases[static_cast<std::size_t>(x)].card) toSlot(cases[static_cast<std::size_t>(x)].card, x);
-        NotFloor& food = place("Rock", x, 0);
+    for (std::size_t x = 0; x < cases.size(); ++x) {
+        if (cases[x].card) toSlot(cases[x].card, static_cast<int>(x));
+        NotFloor& food = place("Rock", static_cast<int>(x), 0);
         food.tags = {NotFloorTags::Food};
         foods.emplace_back(&food);
     }
@@ -98,11 +98,10 @@ TEST_F(ColumnFillTest, FoodLeavingTheBottomRowFeedsOnlyARoleCardOfItsColumn) {
     NotFloorsController::single()->startTask(NotFloorsController::single()->CleanBottomRowAndFillTopRow());
     settle();
     std::vector<std::string> fed;
-    for (int x = 0; x < static_cast<int>(cases.size()); ++x) {
-        const Case& c = cases[static_cast<std::size_t>(x)];
-        if (c.fed) fed.push_back(std::to_string(x) + " " + c.card);
-        EXPECT_FALSE(foods[static_cast<std::size_t>(x)]) << x << ": the food left the grid either way";
-        EXPECT_EQ(sc().getNotFloor(x, 0), nullptr) << x;
+    for (std::size_t x = 0; x < cases.size(); ++x) {
+        if (cases[x].fed) fed.push_back(std::to_string(x) + " " + cases[x].card);
+        EXPECT_FALSE(foods[x]) << x << ": the food leaves the grid either way";
+        EXPECT_EQ(sc().getNotFloor(static_cast<int>(x), 0), nullptr) << x;
     }
     EXPECT_EQ(touches, fed);
     EXPECT_EQ(slotNames()[0], "Knight");

@@ -280,9 +280,14 @@ TEST_F(TurnsTest, ThePiecesOfTheIntervalEnterTheTopRowOnceAtTheFirstTurnChangeAf
 
 TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondChapter) {
     startBattle("Stage_Turns");
-    sc().waves.clear();  // no wave: the boss comes with the next new row
     sc().gameStart();
     settle();
+    // The only wave is over: every new row brings the boss while it has not appeared, and the
+    // battle is not won before it has.
+    sc().currentWaveOrder = 1;
+    sc().CurrentEnemyWave()->startTurn = -10;
+    // The bosses walk down and strike; a lost battle would take no more turns.
+    if (PlayerHealthsPanel* health = PlayerHealthsPanel::Single()) health->setHealthValue(100);
     // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
     struct Case {
         int stage, chapter, recoverPower;

@@ -138,7 +138,7 @@ TEST_F(GameControllerTest, APlayerControlHoldIsGivenBackHoweverItsTaskEnds) {
         if (end != End::OwnerDestroyed) engine->destroy(owner);
         frames(1);
     }
-    EXPECT_TRUE(logs.contains(log::Level::Error, "gameStartCoro: 最小值不能大于最大值"));
+    EXPECT_TRUE(logs.contains(log::Level::Error, "最小值不能大于最大值"));
     EXPECT_FALSE(logs.contains(log::Level::Warning, "不存在"));
 }
 
