@@ -1,6 +1,7 @@
 #include "ending_signals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace cg::cli {
 
