@@ -1,5 +1,6 @@
 #include "sim_jobs.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +72,24 @@ SimSummary playSimJobs(GameProcess& process, const SimOptions& options, int jobs
         if (pid == 0) runChild(process, options, list[i], dataRoot / ("job-" + std::to_string(i)));
         list[i].pid = pid;
     }
+    // A signal that asks this process to end reaches only it: pass the stop on to every child
+    // (once), which then ends after its battle in play as a single process would.
+    bool stopPassedOn = false;
+    auto passStopOn = [&] {
+        if (stopPassedOn || !options.stopRequested || !options.stopRequested()) return;
+        stopPassedOn = true;
+        for (const Job& other : list)
+            if (other.pid > 0) kill(other.pid, SIGTERM);
+    };
     std::vector<std::string> failures;
     for (Job& job : list) {
         int status = 0;
-        while (waitpid(job.pid, &status, 0) < 0)
+        passStopOn();
+        while (waitpid(job.pid, &status, 0) < 0) {
             if (errno != EINTR) throw GameError("lost a simulator process");
+            passStopOn();
+        }
+        job.pid = -1;  // reaped: never signalled again
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             failures.push_back("the process of battles " + std::to_string(job.first) + " to " +
                                std::to_string(job.first + job.count - 1) + " " + describeStatus(status));

@@ -176,7 +176,10 @@ int runTui(const TuiOptions& options) {
     GameOptions game = options.game;
     game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
     GameProcess process(game);
-    PlaySession session(process, chooseBattle(options.map, options.stage));
+    // The menu, unless a battle is named.
+    std::optional<PlayTarget> target;
+    if (options.map) target = chooseBattle(options.map, options.stage);
+    PlaySession session(process, target);
     TuiController controller(session);
     catchEndingSignals();
     Curses terminal(!options.plain);

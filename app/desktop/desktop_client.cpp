@@ -128,6 +128,7 @@ class Client {
         double first = 0;
         for (int frame = 0; frame < options_.frames; ++frame) {
             SDL_PumpEvents();
+            if (options_.backAt && *options_.backAt == frame) engine.pointer().pressBack();
             Uint64 start = SDL_GetPerformanceCounter();
             engine.tick();
             drawFrame();
@@ -248,7 +249,10 @@ int runDesktop(const DesktopOptions& options) {
         GameOptions game = options.game;
         game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
         GameProcess process(game);
-        PlaySession session(process, chooseBattle(options.map, options.stage));
+        // The menu, unless a battle is named.
+        std::optional<PlayTarget> target;
+        if (options.map) target = chooseBattle(options.map, options.stage);
+        PlaySession session(process, target);
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {

@@ -30,6 +30,10 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& options) {
     app.add_option("--frames", options.frames, "Frames rendered in screenshot mode (default 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot);
+    app.add_option("--back-at", options.backAt,
+                   "Screenshot mode: press the back key (Escape) before that frame, e.g. to show the pause panel")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shot);
     app.add_option_function<std::string>(
            "--window",
            [&options](const std::string& size) {

@@ -17,6 +17,7 @@ struct DesktopOptions {
     std::optional<std::string> stage;
     std::optional<std::filesystem::path> screenshot;  // render offscreen, write the last frame, exit
     int frames = 1;                                   // frames rendered in screenshot mode
+    std::optional<int> backAt;                        // screenshot mode: the back key before that frame
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::filesystem::path> font;  // the font file; found through fontconfig when empty

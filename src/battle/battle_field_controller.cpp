@@ -8,6 +8,7 @@
 #include "battle/display/player_hinter.h"
 #include "battle/instantiate_stage.h"
 #include "battle/scene_controller.h"
+#include "battle/turns/turn_hooks.h"
 #include "core/battle_context.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
@@ -39,6 +40,7 @@ void BattleFieldController::describe(ClassBuilder<BattleFieldController>& c) {
 }
 
 void BattleFieldController::awake() {
+    requireHooks();
     bc = this;
     BattleContext::getAndAddObjectOrder = [] { return bc ? bc->getAndAddObjectOrder() : 0; };
     BattleLinks::globalGameEventsNotifier = []() -> CoroutineNotifier* {
@@ -67,9 +69,20 @@ void BattleFieldController::onDestroy() {
     BattleLinks::globalGameEventsNotifier = nullptr;
 }
 
+void BattleFieldController::requireHooks() {
+    std::vector<std::string> missing = BattleHooks::unset();
+    for (std::string& name : TurnHooks::unset()) missing.push_back(std::move(name));
+    if (missing.empty()) return;
+    std::string list;
+    for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
+    throw GameError("the battle cannot start: the game did not set " + list);
+}
+
 void BattleFieldController::start() {
     if (ReloadFilePath) {
+        // Read once: the battles after this one start new unless asked again.
         std::string path = *ReloadFilePath;
+        ReloadFilePath.reset();
         try {
             if (SceneController* sc = gameObject().getBehaviourInChildren<SceneController>(true))
                 Engine::get().destroyImmediate(sc->gameObject());

@@ -76,6 +76,8 @@ class BattleFieldController : public Extension {
     void onDestroy() override;
 
   private:
+    // Throws GameError naming every hook of the game that is not set.
+    static void requireHooks();
     Task cleanPutEnergyTask();
     static std::vector<std::string> childPrefabNames(GameObject* holder);
     GameObject& holder(const char* name);

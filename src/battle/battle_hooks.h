@@ -1,8 +1,8 @@
 #pragma once
 // What the grid, the pieces and the battle root ask of the parts of the game that are built
 // elsewhere: the turn change (tests), the snapshot restore, the scene flow, blessings, relics and
-// the profile. Each hook is set by the class that provides it while its object lives; an unset hook
-// means that part is not there, and each caller says what it does then.
+// the profile. The game's composition (src/game) sets every hook; a battle root that finds one
+// unset refuses to start (a missing part of the game is an error, never a silent no-op).
 #include <functional>
 #include <string>
 #include <utility>
@@ -44,6 +44,25 @@ struct BattleHooks {
     static inline std::function<void()> quitGame;
     // Profile: the latest saved map name. Unset: not remembered.
     static inline std::function<void(const std::string& prefabName)> setLatestAchiveMapName;
+
+    // The hooks the game's composition must set (all but the tests' letNextTurn) that are not
+    // set, by name. A battle refuses to start while any is missing.
+    static std::vector<std::string> unset() {
+        std::vector<std::string> names;
+        auto check = [&names](bool set, const char* name) {
+            if (!set) names.emplace_back(name);
+        };
+        check(static_cast<bool>(restoreSnapshot), "BattleHooks::restoreSnapshot");
+        check(static_cast<bool>(forceReturnToStart), "BattleHooks::forceReturnToStart");
+        check(static_cast<bool>(ownedForeverBlessings), "BattleHooks::ownedForeverBlessings");
+        check(static_cast<bool>(addStartRelic), "BattleHooks::addStartRelic");
+        check(static_cast<bool>(saveBattlefieldArchiveToFile), "BattleHooks::saveBattlefieldArchiveToFile");
+        check(static_cast<bool>(gotoStartScene), "BattleHooks::gotoStartScene");
+        check(static_cast<bool>(gotoGuide), "BattleHooks::gotoGuide");
+        check(static_cast<bool>(reloadBattleScene), "BattleHooks::reloadBattleScene");
+        check(static_cast<bool>(setLatestAchiveMapName), "BattleHooks::setLatestAchiveMapName");
+        return names;
+    }
 
     static void reset() {
         ownedForeverBlessings = nullptr;

@@ -29,6 +29,7 @@ class Floor : public GridObject, public PointerHandler {
     // A copy of this floor under "Floors" at the cell, written into the floor grid.
     Floor& instantiateToGrid(Vec2i cell) const;
     void enterAndSetToGrid(Vec2i cell) override;
+    void restoreToGrid(Vec2i cell) override { enterAndSetToGrid(cell); }
     Entity* getOneUpLevelPrefab(int) override { return nullptr; }
 
     // Ring r (1 ... radius) of vacant floors at index r; index 0 is always empty.

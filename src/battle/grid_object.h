@@ -48,6 +48,9 @@ class GridObject : public Entity {
 
     virtual bool IsInBattleField() const = 0;
     virtual void enterAndSetToGrid(Vec2i position) = 0;
+    // Takes its cell again as a restored snapshot had it: no calculators run, no handbook entry and
+    // no created count are added (the snapshot holds all of that already).
+    virtual void restoreToGrid(Vec2i position) = 0;
 
     static void describe(ClassBuilder<GridObject>& c);
 

@@ -13,6 +13,8 @@ class Handbook {
     static void ensureEntry(const NotFloor& piece);
     static bool contains(const std::string& prefabName) { return names_.count(prefabName) > 0; }
     static const std::set<std::string>& names() { return names_; }
+    // A name met before (a restored battle brings its handbook).
+    static void addName(const std::string& prefabName) { names_.insert(prefabName); }
     static void clear() { names_.clear(); }
 
   private:

@@ -163,6 +163,7 @@ class NotFloor : public GridObject, public PointerHandler, public TriggerHandler
     void logicEnterGrid(Vec2i cell);
     void logicLeaveGrid();
     void enterAndSetToGrid(Vec2i cell) override;
+    void restoreToGrid(Vec2i cell) override;
     NotFloor& instantiateToGrid(Vec2i cell, int count, bool isLogicEnter) const;
     Task instantiateAndMoveToGrid(Vec2 start, int count, Weak<Floor> dest) const;
     TaskHandle moveToFloor(int x, int y, bool isNotify, std::string_view trace = {});

@@ -78,6 +78,15 @@ void NotFloor::enterAndSetToGrid(Vec2i cell) {
     if (SceneController* sc = SceneController::SC()) ++sc->createdNotFloorCountAfter;
 }
 
+void NotFloor::restoreToGrid(Vec2i cell) {
+    enterBattleField();
+    setPosition(Vec2(cell));
+    gridPosition = cell;
+    NotFloorsController::setNotFloor(cell, this);
+    if (Floor* floor = SceneController::SC()->getFloor(cell))
+        if (Collider* c = floor->FloorCollider()) c->setEnabled(false);
+}
+
 NotFloor& NotFloor::instantiateToGrid(Vec2i cell, int count, bool isLogicEnter) const {
     SceneController* sc = SceneController::SC();
     if (!sc || !sc->NotFloorsParentTrans()) throw GameError("instantiateToGrid: there is no battlefield");

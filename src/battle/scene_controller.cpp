@@ -13,7 +13,10 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/strategies/get_game_item_strategy.h"
+#include "battle/strategies/rogue_get_enemy_strategy.h"
+#include "battle/waves/enemy_wave.h"
 #include "core/battle_context.h"
+#include "core/archive/number_text.h"
 #include "core/battle_random.h"
 #include "core/resource_loader.h"
 #include "platform/clone.h"
@@ -23,6 +26,17 @@
 #include "core/authored_limits.h"
 
 namespace cg {
+namespace {
+
+std::uint64_t parseUnsigned(const std::string& text, const char* key) {
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw GameError(std::string("the snapshot's ") + key + " is not a number: " + text);
+    return value;
+}
+
+}  // namespace
 
 CG_DEFINE_CLASS(SceneController)
 
@@ -157,7 +171,12 @@ void SceneController::start() {
     for (const auto& wave : waves) copies.push_back(wave ? wave->clone() : nullptr);
     waves = std::move(copies);
 
-    if (!BattleFieldController::IsReloadGame()) {
+    // A restored battle gets its waves' progress back; the snapshot already holds the pieces.
+    if (savedProgress_) {
+        restoreProgress(*savedProgress_);
+        savedProgress_.reset();
+    }
+    if (!isReload && !BattleFieldController::IsReloadGame()) {
         createdNotFloorCountStart = FloorCount() - NotFloorCount();
         if (GameObject* holder = NotFloorsParentTrans()) {
             std::vector<Weak<NotFloor>> authored;
@@ -321,8 +340,35 @@ GridObject& SceneController::generateAndInitialize(Vec2i cell, std::string_view 
     return g;
 }
 
+GridObject& SceneController::restoreGridObject(const Archive& archive) {
+    std::optional<std::string> name = archive.get<std::string>("PrefabName");
+    if (!name) throw GameError("a saved grid object has no PrefabName");
+    std::optional<Vec2i> cell = archive.get<Vec2i>("gridPosition");
+    if (!cell) throw GameError("the saved " + *name + " has no gridPosition");
+    const Template* prefab = ResourceLoader::getPrefabNoWarning(*name);
+    if (!prefab) throw GameError("no template named " + *name);
+    GameObject& object = prefab->instantiate(Engine::get().activeScene());
+    GridObject* g = object.getBehaviour<GridObject>();
+    if (!g) {
+        Engine::get().destroyImmediate(object);
+        throw GameError("the template " + *name + " carries no grid object");
+    }
+    try {
+        g->restoreToGrid(*cell);
+        g->initializeByArchive(archive);
+    } catch (...) {
+        // Not left half in the grid: the failure path builds no further battle on it.
+        Engine::get().destroyImmediate(object);
+        throw;
+    }
+    return *g;
+}
+
 Archive SceneController::getArchive() {
     Archive archive = Extension::getArchive();
+    // A snapshot is taken inside the turn change; what it restores is the turn after it.
+    archive.Add("isNextTurnCoroExisting", ArchiveValue(std::string("False")));
+    archive.Add("progress", ArchiveValue(progressArchive()));
     if (CardsPanel* hand = CardsPanel::Single()) archive.Add("CardsPanel", ArchiveValue(hand->getArchive()));
     if (FloorsController* fc = FloorsController::single())
         archive.Add("FloorsController", ArchiveValue(fc->getArchive()));
@@ -333,6 +379,12 @@ Archive SceneController::getArchive() {
 
 void SceneController::initializeByArchive(const Archive& archive) {
     Extension::initializeByArchive(archive);
+    // A task is never restored as running: the restored battle has none.
+    isNextTurnCoroExisting = false;
+    if (const ArchiveValue* progress = archive.find("progress")) {
+        savedProgress_ = Archive::readArchive(*progress);
+        restoreRandom(*savedProgress_);
+    }
     if (auto name = archive.get<std::string>("PrefabName")) prefabName = *name;
     if (const ArchiveValue* saved = archive.find("CardsPanel"))
         if (CardsPanel* hand = CardsPanel::Single()) hand->initializeByArchive(Archive::readArchive(*saved));
@@ -342,6 +394,42 @@ void SceneController::initializeByArchive(const Archive& archive) {
     if (const ArchiveValue* n = archive.find("NotFloorsController"))
         if (NotFloorsController* nc = NotFloorsController::single())
             nc->initializeByArchive(Archive::readArchive(*n));
+}
+
+Archive SceneController::progressArchive() {
+    Archive progress;
+    progress.Add("randomSeed", ArchiveValue(std::to_string(randomValueGenerator.seed())));
+    progress.Add("randomDraws", ArchiveValue(std::to_string(randomValueGenerator.draws())));
+    ArchiveValue::Sequence startTurns;
+    for (const auto& asset : waves)
+        if (auto* wave = dynamic_cast<EnemyWave*>(asset.get()))
+            startTurns.emplace_back(std::to_string(wave->startTurn));
+        else
+            startTurns.emplace_back(std::string("0"));
+    progress.Add("waveStartTurns", ArchiveValue(std::move(startTurns)));
+    if (auto* strategy = dynamic_cast<RogueGetEnemyStrategy*>(readyEnemy.get()))
+        progress.Add("leaveMaxTotalWorth", ArchiveValue(shortestNumberText(strategy->leaveMaxTotalWorth)));
+    return progress;
+}
+
+void SceneController::restoreRandom(const Archive& progress) {
+    auto seed = progress.get<std::string>("randomSeed");
+    auto draws = progress.get<std::string>("randomDraws");
+    if (!seed || !draws) return;
+    randomValueGenerator.restore(parseUnsigned(*seed, "randomSeed"), parseUnsigned(*draws, "randomDraws"));
+}
+
+void SceneController::restoreProgress(const Archive& progress) {
+    if (auto startTurns = progress.get<std::vector<int>>("waveStartTurns")) {
+        if (startTurns->size() != waves.size())
+            throw GameError("the snapshot has " + std::to_string(startTurns->size()) + " waves, the stage " +
+                            std::to_string(waves.size()));
+        for (std::size_t i = 0; i < waves.size(); ++i)
+            if (auto* wave = dynamic_cast<EnemyWave*>(waves[i].get())) wave->startTurn = (*startTurns)[i];
+    }
+    if (auto worth = progress.get<float>("leaveMaxTotalWorth"))
+        if (auto* strategy = dynamic_cast<RogueGetEnemyStrategy*>(readyEnemy.get()))
+            strategy->leaveMaxTotalWorth = *worth;
 }
 
 }  // namespace cg

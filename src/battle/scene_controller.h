@@ -7,6 +7,7 @@
 // The stage's children: "Floors" (FloorsController and every Floor), "NotFloors"
 // (NotFloorsController and every piece on the battlefield) and "GameIntroductions".
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ class SceneController : public Extension {
         return generateAndInitialize(Vec2i{x, y}, templateName, archive);
     }
 
+    // The restore of a snapshot's floor or piece: made from the template named by the record's
+    // "PrefabName" at its "gridPosition", then set from the record (GridObject::restoreToGrid).
+    GridObject& restoreGridObject(const Archive& archive);
+
     // Put and move rules.
     PutCardSuccessInfo isCardCanPutOnDestFloor(NotFloor& card, Floor& dest);
     PutCardSuccessInfo isNotFloorCanPutOnFloor_HintIfFail(NotFloor& card, Floor& dest);
@@ -229,11 +234,18 @@ class SceneController : public Extension {
     virtual void handleDataOnFail();
 
   private:
+    // What the base archive leaves out and a continued battle needs to play on as it would have:
+    // the generator's state, each wave's start turn and the enemy budget carried over.
+    Archive progressArchive();
+    void restoreRandom(const Archive& progress);
+    void restoreProgress(const Archive& progress);
     Task startTouchAuthoredOverlap(Weak<NotFloor> onCell, Weak<NotFloor> arriving);
 
     static inline SceneController* singletonSceneController = nullptr;
     Random randomValueGenerator;
     Calculaters calculaters;
+    // The saved progress, applied on the first frame once the waves are this battle's copies.
+    std::optional<Archive> savedProgress_;
 };
 
 }  // namespace cg

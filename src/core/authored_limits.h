@@ -6,6 +6,8 @@ namespace cg::authored {
 // Powers, energies, budgets, counts and turns: far above any battle, far below int's end, so
 // that sums and products of a few of them stay exact.
 inline constexpr double kMaxAmount = 1'000'000;
+// Levels of pieces and abilities.
+inline constexpr double kMaxLevel = 1'000;
 // The battle grid's columns and rows.
 inline constexpr double kMinGridSide = 2;
 inline constexpr double kMaxGridSide = 32;

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "core/authored_limits.h"
 
 namespace cg {
 
@@ -17,8 +18,11 @@ CG_DEFINE_CLASS(Entity)
 
 void Entity::describe(ClassBuilder<Entity>& c) {
     c.field("useTimes", &Entity::useTimes)
+        .range(0, authored::kMaxAmount)
         .field("level", &Entity::level)
+        .range(1, authored::kMaxLevel)
         .privateField("maxLevel", &Entity::maxLevel)
+        .range(1, authored::kMaxLevel)
         .field("createTurn", &Entity::createTurn)
         .field("existingTurnCount", &Entity::existingTurnCount)
         .privateField("abilitiesTransform", &Entity::abilitiesTransform)

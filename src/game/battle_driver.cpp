@@ -7,7 +7,9 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "core/scene_names.h"
 #include "events/game_controller.h"
+#include "modes/scene_flow.h"
 #include "platform/engine.h"
 #include "platform/modal_panel.h"
 #include "platform/error.h"
@@ -17,13 +19,6 @@ namespace {
 
 std::string cellText(Vec2i cell) {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-}
-
-GameObject* findNamed(GameObject& object, const std::string& name) {
-    if (object.name() == name && object.activeInHierarchy()) return &object;
-    for (GameObject* child : object.children())
-        if (GameObject* found = findNamed(*child, name)) return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -39,6 +34,17 @@ void BattleDriver::enter(const BattleEntry& entry, bool start) {
     settle();
     battle();  // the stage exists
     if (start && startBattleUnlessStarted()) settle();
+}
+
+void BattleDriver::startScene() {
+    engine_.loadScene(std::string(SceneNames::Start));
+    settle();
+}
+
+void BattleDriver::continueGame() {
+    if (!SceneFlow::IsContinueAvailable()) throw GameError("nothing to continue: no battlefield file");
+    SceneFlow::continueGame();
+    settle();
 }
 
 Vec2 BattleDriver::floorPoint(Vec2i cell) const {
@@ -126,10 +132,7 @@ void BattleDriver::giveUpTurn() {
 }
 
 void BattleDriver::pressButton(const std::string& name) {
-    GameObject* button = nullptr;
-    for (Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()})
-        for (GameObject* root : scene->roots())
-            if (!button) button = findNamed(*root, name);
+    GameObject* button = findInterfaceElement(engine_, name);
     if (!button) throw GameError("no interface element named " + name);
     Vec2 at = button->position().xy();
     if (PointerInput::hitTest(at) != button)

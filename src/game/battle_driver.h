@@ -28,6 +28,11 @@ class BattleDriver {
 
     // Enters the battle; with `start`, calls gameStart unless something else started it.
     void enter(const BattleEntry& entry, bool start);
+    // Loads the menu scene "Start", as the application's launch does.
+    void startScene();
+    // What the menu's continue button does (SceneFlow::continueGame). Refused when the menu
+    // would not offer it (no battlefield file, no tutorial stage left).
+    void continueGame();
 
     // A click on the floor of the cell (the card of the cell's column is put there).
     void put(Vec2i cell);

@@ -8,7 +8,12 @@
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
 #include "core/scene_names.h"
+#include "game/battle_log.h"
 #include "events/game_controller.h"
+#include "modes/battle_starter.h"
+#include "modes/game_archive_manager.h"
+#include "modes/scene_flow.h"
+#include "modes/start_scene.h"
 #include "platform/engine.h"
 #include "platform/error.h"
 
@@ -47,7 +52,14 @@ void registerBattleScene(Engine& engine) {
     engine.registerScene(std::string(SceneNames::Main), [](Scene& scene) {
         scene.createRoot("GameController").addBehaviour<GameController>();
         scene.createRoot("InstantiateStage").addBehaviour<InstantiateStage>();
+        scene.createRoot("BattleLog").addBehaviour<BattleLog>();
+        scene.createRoot("GameArchiveManager").addBehaviour<GameArchiveManager>();
+        scene.createRoot("BattleStarter").addBehaviour<BattleStarter>();
     });
+}
+
+void registerStartScene(Engine& engine) {
+    engine.registerScene(std::string(SceneNames::Start), [](Scene& scene) { buildStartScene(scene); });
 }
 
 void checkBattleEntry(const BattleEntry& entry) {
@@ -76,6 +88,7 @@ void enterBattle(Engine& engine, const BattleEntry& entry) {
     BattleFieldController::SelectMap = &map;
     BattleFieldController::ReloadFilePath.reset();
     BattleFieldController::StartRelicPrefabName = entry.relic;
+    SceneFlow::startOnArrival = false;  // the caller starts it, or not
     TaskHandle load = engine.loadScene(std::string(SceneNames::Main));
     bool built = engine.runUntil(
         [&load] { return load.done() && BattleFieldController::BC() && SceneController::SC(); },

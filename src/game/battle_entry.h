@@ -16,8 +16,11 @@ struct BattleEntry {
     std::optional<std::string> relic;  // the start relic's template name
 };
 
-// Registers the builder of the battle scene "Main" on the engine.
+// Registers the builder of the battle scene "Main" on the engine: its application controller,
+// the stage instantiator, the snapshot manager and the starter of battles entered from the menu.
 void registerBattleScene(Engine& engine);
+// Registers the builder of the menu scene "Start".
+void registerStartScene(Engine& engine);
 
 // Checks the entry's templates as enterBattle does (the same GameError texts), changing nothing.
 void checkBattleEntry(const BattleEntry& entry);

@@ -8,6 +8,10 @@
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
 #include "battle/scene_controller.h"
+#include "modes/game_archive_manager.h"
+#include "modes/interlude.h"
+#include "persistence/game_archive_files.h"
+#include "persistence/persistent_game_data.h"
 #include "core/entity_attachment.h"
 #include "core/enums/battle_phases.h"
 #include "core/enums/camps.h"
@@ -73,7 +77,19 @@ json battleState(Engine& engine) {
     state["time"] = engine.time();
     SceneController* sc = SceneController::SC();
     state["battle"] = sc != nullptr;
+    state["saves"] = {{"battlefield", GameArchiveFiles::IsFileExists(GameArchiveFiles::BATTLEFIELD_FILE())},
+                      {"firstTurn", GameArchiveFiles::IsFileExists(GameArchiveFiles::BATTLEFIELD_FIRSTTURN_FILE())}};
+    state["profile"] = {{"GoldCoin", PersistentGameData::GoldCoin()},
+                        {"SilverCoin", PersistentGameData::SilverCoin()},
+                        {"WinTimes", PersistentGameData::WinTimes()},
+                        {"FailTimes", PersistentGameData::FailTimes()},
+                        {"LatestAchiveMapName", PersistentGameData::LatestAchiveMapName()},
+                        {"ArchiveVersionLog", PersistentGameData::ArchiveVersionLog()},
+                        {"IsPassGuide", PersistentGameData::IsPassGuide()}};
+    state["transition"] = Interlude::Single() != nullptr;
     if (!sc) return state;
+    GameArchiveManager* archives = GameArchiveManager::Singleton();
+    state["reloaded"] = archives && archives->IsReloaded();
 
     GameController* gc = GameController::GC();
     state["playerControl"] = !gc || gc->IsAllowPlayerControl();

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "battle/display/player_hinter.h"
+#include "catalogue/preview/turn_end_preview.h"
+#include "game/battle_log.h"
 #include "game/battle_state.h"
 #include "game/interface_elements.h"
 #include "platform/error.h"
@@ -119,6 +121,41 @@ DriveSession::DriveSession(GameProcess& process) : process_(process), driver_(pr
         out["elements"] = interfaceElements(process_.engine());
         return out;
     };
+    handlers_["log"] = [](const json&) {
+        json out = json::object();
+        BattleLog* log = BattleLog::Single();
+        out["lines"] = log ? log->takeNewLines() : std::vector<std::string>{};
+        return out;
+    };
+    handlers_["preview"] = [this](const json&) {
+        driver_.battle();
+        TurnEndPreview preview = previewTurnEnd();
+        json strikes = json::array();
+        for (const ForetoldStrike& st : preview.strikes)
+            strikes.push_back({{"from", {st.from.x, st.from.y}},
+                               {"to", {st.to.x, st.to.y}},
+                               {"attacker", st.attacker},
+                               {"goal", st.goal},
+                               {"damage", st.damage},
+                               {"kills", st.kills},
+                               {"strikeBack", st.strikeBack},
+                               {"attackerDies", st.killedByStrikeBack}});
+        auto cells = [](const std::vector<Vec2i>& list) {
+            json out = json::array();
+            for (Vec2i c : list) out.push_back({c.x, c.y});
+            return out;
+        };
+        json out = json::object();
+        out["preview"] = {{"strikes", strikes},
+                          {"enemiesStriking", cells(preview.enemiesStriking)},
+                          {"healthLoss", preview.healthLoss},
+                          {"shieldLoss", preview.shieldLoss},
+                          {"enemiesNext", cells(preview.enemiesNext)},
+                          {"turnsToNextWave", preview.turnsToNextWave},
+                          {"otherReactions", preview.otherReactions},
+                          {"lines", preview.lines()}};
+        return out;
+    };
     acting("battle", [this](const json& r) {
         BattleEntry entry;
         entry.map = textArgument(r, "map");
@@ -131,6 +168,8 @@ DriveSession::DriveSession(GameProcess& process) : process_(process), driver_(pr
         }
         driver_.enter(entry, start);
     });
+    acting("start", [this](const json&) { driver_.startScene(); });
+    acting("continue", [this](const json&) { driver_.continueGame(); });
     acting("put", [this](const json& r) { driver_.put({coordinate(r, "x"), coordinate(r, "y")}); });
     acting("put_drag", [this](const json& r) {
         int slot = intArgument(r, "slot", 0, kCoordinateLimit);

@@ -4,6 +4,7 @@
 #include "battle/battle_classes.h"
 #include "catalogue/catalogue_classes.h"
 #include "core/core_classes.h"
+#include "modes/modes_classes.h"
 
 namespace cg {
 
@@ -15,6 +16,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerBattleClasses(registry);
     registerAbilitiesClasses(registry);
     registerCatalogueClasses(registry);
+    registerModesClasses(registry);
 }
 
 }  // namespace cg

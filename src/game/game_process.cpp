@@ -11,6 +11,9 @@
 #include "core/resource_loader.h"
 #include "game/battle_entry.h"
 #include "game/game_classes.h"
+#include "game/game_hooks.h"
+#include "game/play_session.h"
+#include "modes/scene_flow.h"
 #include "platform/content_directories.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -47,6 +50,13 @@ GameProcess::GameProcess(const GameOptions& options)
         throw;
     }
     registerBattleScene(*engine_);
+    registerStartScene(*engine_);
+    wireGameHooks();
+    // A new run from the menu: the rogue run's first map, or the first battle of other content.
+    if (std::optional<PlayTarget> first = firstBattle()) {
+        SceneFlow::newRunMap = first->map;
+        SceneFlow::newRunRoot = first->stage;
+    }
 }
 
 GameProcess::~GameProcess() {
@@ -56,7 +66,10 @@ GameProcess::~GameProcess() {
 void GameProcess::release() {
     engine_.reset();
     // The battle's process-wide choices and records go with the game that made them.
-    BattleHooks::reset();
+    unwireGameHooks();
+    SceneFlow::startOnArrival = false;
+    SceneFlow::newRunMap = SceneFlow::kRogueFirstMap;
+    SceneFlow::newRunRoot = SceneFlow::kRogueBattleRoot;
     BattleFieldController::SelectMap = nullptr;
     BattleFieldController::ReloadFilePath.reset();
     BattleFieldController::StartRelicPrefabName.reset();

@@ -8,6 +8,8 @@
 #include "battle/hand/cards_panel.h"
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
+#include "core/scene_names.h"
+#include "platform/engine.h"
 #include "platform/content_store.h"
 #include "platform/content_template.h"
 #include "platform/error.h"
@@ -46,9 +48,23 @@ PlayTarget chooseBattle(const std::optional<std::string>& map, const std::option
         "or add a content directory such as tests/fixtures/play");
 }
 
-PlaySession::PlaySession(GameProcess& process, const PlayTarget& target)
-    : process_(process), target_(target) {
+PlaySession::PlaySession(GameProcess& process, const std::optional<PlayTarget>& target) : process_(process) {
     BattleHooks::quitGame = [this] { quitRequested_ = true; };
+    if (target) {
+        enterTarget(*target);
+        return;
+    }
+    TaskHandle load = engine().loadScene(std::string(SceneNames::Start));
+    engine().runUntil([&load] { return load.done(); }, 10);
+    log::info("the menu is open");
+}
+
+PlaySession::PlaySession(GameProcess& process, const PlayTarget& target) : process_(process) {
+    BattleHooks::quitGame = [this] { quitRequested_ = true; };
+    enterTarget(target);
+}
+
+void PlaySession::enterTarget(const PlayTarget& target) {
     enterBattle(engine(), target);
     if (!SceneController::SC()) throw GameError("the battle did not start: " + target.map + " made no stage");
     startBattleUnlessStarted();
@@ -85,6 +101,17 @@ void PlaySession::drag(Vec2 from, Vec2 to) {
             {PointerStep::Type::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
     }
     steps_.push_back({PointerStep::Type::Release, to});
+}
+
+bool PlaySession::inMenu() {
+    return engine().activeScene().name() == SceneNames::Start;
+}
+
+bool PlaySession::pressButton(const std::string& name) {
+    GameObject* button = findInterfaceElement(engine(), name);
+    if (!button) return false;
+    click(button->position().xy());
+    return true;
 }
 
 bool PlaySession::nextTurn() {

@@ -1,7 +1,7 @@
 #pragma once
-// PlaySession: a battle that a person plays through a front end (the desktop client, the terminal
-// game). It enters the battle named by map and battle root, or the first one the content holds,
-// starts it, and turns the player's actions into the engine's pointer events (one event per
+// PlaySession: the game that a person plays through a front end (the desktop client, the terminal
+// game). It opens the menu scene "Start" (or enters and starts the battle named by map and battle
+// root), and turns the player's actions into the engine's pointer events (one event per
 // frame, as a hand on a screen would) or into the display's buttons.
 #include <deque>
 #include <optional>
@@ -32,12 +32,15 @@ class PlaySession {
   public:
     // Enters and starts the battle; an unknown map or root is a GameError.
     PlaySession(GameProcess& process, const PlayTarget& target);
+    // Without a target: opens the menu scene "Start", as the application's launch does.
+    PlaySession(GameProcess& process, const std::optional<PlayTarget>& target);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
     Engine& engine() { return process_.engine(); }
-    const PlayTarget& target() const { return target_; }
+    // Whether the menu scene "Start" is the active one.
+    bool inMenu();
 
     // Where the player touches a cell of the grid and a slot of the hand (world points).
     static Vec2 cellPoint(Vec2i cell);
@@ -47,6 +50,9 @@ class PlaySession {
     void click(Vec2 world);
     void drag(Vec2 from, Vec2 to);
     bool gesturePending() const { return !steps_.empty(); }
+    // A click on the active interface element named `name` (a menu or pause panel button); false
+    // when there is none.
+    bool pressButton(const std::string& name);
     // The display's buttons; refused (false) while a modal panel or window shows, as the pointer
     // would not reach them.
     bool nextTurn();
@@ -57,8 +63,9 @@ class PlaySession {
     void beforeFrame();
 
   private:
+    void enterTarget(const PlayTarget& target);
+
     GameProcess& process_;
-    PlayTarget target_;
     std::deque<PointerStep> steps_;
     bool quitRequested_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/pointer_step.h"
 
+#include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/pointer_input.h"
 
 namespace cg {
@@ -16,6 +18,24 @@ void sendPointerStep(PointerInput& input, const PointerStep& step) {
             input.release(step.world);
             return;
     }
+}
+
+namespace {
+
+GameObject* findNamed(GameObject& object, const std::string& name) {
+    if (object.name() == name && object.activeInHierarchy()) return &object;
+    for (GameObject* child : object.children())
+        if (GameObject* found = findNamed(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* findInterfaceElement(Engine& engine, const std::string& name) {
+    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+        for (GameObject* root : scene->roots())
+            if (GameObject* found = findNamed(*root, name)) return found;
+    return nullptr;
 }
 
 }  // namespace cg

@@ -64,6 +64,13 @@ class MoveCostAnswerers {
   public:
     explicit MoveCostAnswerers(SceneController& sc) : sc_(sc) {}
 
+    // False when no move-cost calculator would answer for the piece moving anywhere.
+    bool mayAnswerAnywhere(const NotFloor& piece) {
+        refresh();
+        return everyone_ || !occupants_.empty() ||
+               std::find(movers_.begin(), movers_.end(), piece.instanceId()) != movers_.end();
+    }
+
     bool mayAnswer(const NotFloor& piece, const Floor& floor) {
         refresh();
         if (everyone_) return true;
@@ -159,6 +166,8 @@ std::vector<SimAction> legalActions(SceneController& sc, bool fullChecks) {
         for (int px = 0; px < sc.xColumn; ++px) {
             NotFloor* piece = sc.getNotFloor(px, py);
             if (!piece) continue;
+            // A piece that may not move, with no calculator to answer for it: nothing to ask.
+            if (!fullChecks && !piece->isMoveable && !answerers.mayAnswerAnywhere(*piece)) continue;
             std::optional<int> here;  // the piece's score where it stands, once it has a legal move
             Floor* pieceFloor = sc.getFloor(piece->gridPosition);
             for (int y = 0; y < sc.yRow; ++y)

@@ -12,6 +12,7 @@
 #include "battle/not_floor.h"
 #include "battle/scene_controller.h"
 #include "game/panel_buttons.h"
+#include "modes/main_menu_panel.h"
 #include "platform/sprite_renderer.h"
 
 namespace cg {
@@ -389,24 +390,52 @@ TuiPicture drawBattle(const TuiMarks& marks, const TuiExtras& extras, int column
         out.push_back(TuiLine{{plain(i < extras.hints.size() ? "提示: " + extras.hints[i] : "")}});
 
     // The pane: beside the board when there is room, else in the lines left below.
+    auto paneLines = [&](std::size_t room) {
+        std::size_t count = std::min(room, extras.pane.size());
+        std::size_t first = extras.paneShowsLatest ? extras.pane.size() - count : 0;
+        return std::vector<std::string>(extras.pane.begin() + static_cast<std::ptrdiff_t>(first),
+                                        extras.pane.begin() + static_cast<std::ptrdiff_t>(first + count));
+    };
     if (layout.paneBeside) {
-        std::size_t row = 0;
         // Beside the column numbers, the board and the hand, whose lines end at the board's width.
-        for (std::size_t l = boardTop - 1; l < boardBottom && row < extras.pane.size(); ++l, ++row) {
-            TuiLine& line = out[l];
+        std::vector<std::string> pane = paneLines(boardBottom - boardTop + 1);
+        for (std::size_t row = 0; row < pane.size(); ++row) {
+            TuiLine& line = out[boardTop - 1 + row];
             int used = 0;
             for (const TuiSpan& span : line.spans) used += displayWidth(span.text);
             if (used < layout.boardWidth)
                 line.spans.push_back(plain(std::string(static_cast<std::size_t>(layout.boardWidth - used), ' ')));
-            line.spans.push_back(plain("│ " + fitWidth(extras.pane[row], layout.paneWidth)));
+            line.spans.push_back(plain("│ " + fitWidth(pane[row], layout.paneWidth)));
         }
     } else {
-        int room = lines - static_cast<int>(out.size()) - 1;
-        for (int i = 0; i < room && i < static_cast<int>(extras.pane.size()); ++i)
-            out.push_back(TuiLine{{plain(fitWidth(extras.pane[static_cast<std::size_t>(i)], columns))}});
+        int room = std::max(0, lines - static_cast<int>(out.size()) - 1);
+        for (const std::string& text : paneLines(static_cast<std::size_t>(room)))
+            out.push_back(TuiLine{{plain(fitWidth(text, columns))}});
     }
     while (static_cast<int>(out.size()) < lines - 1) out.emplace_back();
     out.push_back(TuiLine{{plain(fitWidth(extras.help, columns))}});
+    return picture;
+}
+
+TuiPicture drawMenu(const TuiExtras& extras) {
+    TuiPicture picture;
+    MainMenuPanel* menu = MainMenuPanel::Single();
+    if (!menu) return picture;
+    auto line = [&picture](std::string text) { picture.lines.push_back(TuiLine{{TuiSpan{std::move(text)}}}); };
+    auto text = [&](const char* name) {
+        GameObject* o = menu->gameObject().findChild(name);
+        return o && o->activeInHierarchy() ? textsOf(o) : std::string();
+    };
+    line(text("Title"));
+    if (std::string wins = text("WinTimes"); !wins.empty()) line(wins);
+    line("");
+    if (std::string label = text("Continue"); !label.empty()) line("  [c] " + label);
+    if (std::string label = text("NewRun"); !label.empty()) line("  [n] " + label);
+    line("  [q] 退出");
+    line("");
+    for (const std::string& hint : extras.hints) line("提示: " + hint);
+    line("");
+    line(extras.help);
     return picture;
 }
 

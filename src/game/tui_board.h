@@ -51,6 +51,7 @@ struct TuiPicture {
 struct TuiExtras {
     std::vector<std::string> hints;  // the hints still fresh, oldest first
     std::vector<std::string> pane;   // the side pane: inspection, preview or the battle log
+    bool paneShowsLatest = false;    // a pane longer than its room shows its last lines
     std::string help;                // the key line at the bottom
 };
 
@@ -61,5 +62,8 @@ std::string fitWidth(std::string_view text, int columns);
 
 // The battle now, laid out for a terminal of `columns` x `lines`. An empty picture says no battle.
 TuiPicture drawBattle(const TuiMarks& marks, const TuiExtras& extras, int columns, int lines);
+// The menu of the "Start" scene: its title, the win count and the buttons shown with their keys,
+// the hints and the key line.
+TuiPicture drawMenu(const TuiExtras& extras);
 
 }  // namespace cg

@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "battle/display/player_hinter.h"
+#include "battle/display/main_scene_ui.h"
+#include "battle/floors_controller.h"
 #include "battle/hand/cards_panel.h"
+#include "battle/not_floor.h"
 #include "battle/scene_controller.h"
+#include "catalogue/preview/turn_end_preview.h"
+#include "game/battle_log.h"
 #include "game/panel_buttons.h"
+#include "game/piece_inspection.h"
 
 namespace cg {
 
 namespace {
 constexpr std::size_t kKeptHints = 20;
 
-constexpr const char* kHelp = "方向键 光标 回车 放置/按下 m 移动 n 下一回合 g 结束回合 Esc 暂停 q 退出";
+constexpr const char* kHelp = "方向键 光标 回车 放置 m 移动 n 下回合 g 结束回合 p 预览 i 查看 Esc 暂停 q 退出";
+constexpr const char* kMenuHelp = "c 继续游戏  n 开始冒险  q 退出";
 
 int handSize() {
     CardsPanel* hand = CardsPanel::Single();
@@ -20,7 +27,15 @@ int handSize() {
 }
 }  // namespace
 
+bool TuiController::handleMenuKey(TuiKey key, char letter) {
+    if (key == TuiKey::Other && letter == 'q') return false;
+    if (key == TuiKey::Other && letter == 'c') session_.pressButton("Continue");
+    if (key == TuiKey::Other && letter == 'n') session_.pressButton("NewRun");
+    return true;
+}
+
 bool TuiController::handleKey(TuiKey key, char letter) {
+    if (session_.inMenu()) return handleMenuKey(key, letter);
     OpenPanel panel = openPanel();
     if (panel.open) return handlePanelKey(panel, key, letter);
     switch (key) {
@@ -43,6 +58,7 @@ bool TuiController::handleKey(TuiKey key, char letter) {
             if (marks_.pickedCell || marks_.pickedSlot) {
                 marks_.pickedCell.reset();
                 marks_.pickedSlot.reset();
+                if (FloorsController* floors = FloorsController::single()) floors->closeAllMoveEnergyCostIcon();
             } else {
                 session_.engine().pointer().pressBack();
             }
@@ -70,10 +86,17 @@ bool TuiController::handleKey(TuiKey key, char letter) {
                     if (!marks_.inHand) {
                         marks_.pickedSlot.reset();
                         marks_.pickedCell = marks_.cell;
+                        showMoveCosts();
                     }
                     break;
                 case 'n':
                     session_.nextTurn();
+                    break;
+                case 'p':
+                    pane_ = pane_ == Pane::Preview ? Pane::Log : Pane::Preview;
+                    break;
+                case 'i':
+                    pane_ = pane_ == Pane::Inspect ? Pane::Log : Pane::Inspect;
                     break;
                 case 'g':
                     session_.giveUp();
@@ -120,6 +143,14 @@ bool TuiController::handlePanelKey(const OpenPanel& panel, TuiKey key, char lett
             break;
     }
     return true;
+}
+
+void TuiController::showMoveCosts() {
+    // What every floor would cost the chosen piece, as the window shows while it is dragged.
+    SceneController* sc = SceneController::SC();
+    FloorsController* floors = FloorsController::single();
+    NotFloor* piece = sc ? sc->getNotFloor(marks_.cell.x, marks_.cell.y) : nullptr;
+    if (floors && piece && !piece->IsThisDestroyed()) floors->showAllMoveEnergyCostIcon(*piece);
 }
 
 void TuiController::moveCursor(int dx, int dy) {
@@ -183,7 +214,33 @@ std::vector<std::string> TuiController::hints() const {
 TuiPicture TuiController::draw(int columns, int lines) const {
     TuiExtras extras;
     extras.hints = hints();
+    if (session_.inMenu()) {
+        extras.help = kMenuHelp;
+        return drawMenu(extras);
+    }
     extras.help = kHelp;
+    NotFloor* underCursor = nullptr;
+    if (SceneController* sc = SceneController::SC()) {
+        if (!marks_.inHand)
+            underCursor = sc->getNotFloor(marks_.cell.x, marks_.cell.y);
+        else if (CardsPanel* hand = CardsPanel::Single())
+            underCursor = hand->getCard(marks_.slot);
+    }
+    if (pane_ == Pane::Inspect) {
+        extras.pane = underCursor && !underCursor->IsThisDestroyed() ? inspectPiece(*underCursor)
+                                                                       : std::vector<std::string>{"这里没有棋子"};
+    } else if (pane_ == Pane::Preview || marks_.pickedCell || marks_.pickedSlot) {
+        extras.pane = previewTurnEnd().lines();
+    } else if (BattleLog* log = BattleLog::Single()) {
+        extras.pane.push_back("战斗记录:");
+        for (const std::string& line : log->lines()) extras.pane.push_back(line);
+        extras.paneShowsLatest = true;
+    }
+    // The last put: the card the cursor's column would put spends the last put energy.
+    if (SceneController* sc = SceneController::SC(); sc && !marks_.inHand && CardsPanel::Single())
+        if (NotFloor* card = CardsPanel::Single()->getCard(marks_.cell.x);
+            card && sc->putEnergy > 0 && sc->putEnergy <= card->costPutEnergyOnPut)
+            extras.hints.push_back("这是本回合最后一次放置: 放下后回合结束");
     return drawBattle(marks_, extras, columns, lines);
 }
 

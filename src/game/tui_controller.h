@@ -5,11 +5,15 @@
 //   arrows / h j k l   move the cursor (down from the bottom row reaches the hand, up leaves it)
 //   Enter / space      on a cell: click its floor (puts the card of that column), or finish a move
 //                      or a dragged card; on a slot: choose its card to drag onto a cell
-//   m                  choose the piece under the cursor to move, then Enter on the cell to go to
+//   m                  choose the piece under the cursor to move (every floor shows its move cost),
+//                      then Enter on the cell to go to
 //   n                  next turn          g   give up the rest of the turn (结束回合)
+//   p                  the turn-end preview in the pane (also while a card or piece is chosen)
+//   i                  what the piece or card under the cursor is, in the pane
 //   Escape             cancel a choice, else the back key (the pause panel)
 //   with a panel or window open: arrows choose its button, Enter presses it, Escape closes it
 //   q                  quit
+// In the menu ("Start"): c continues the saved battle, n starts a new run, q quits.
 #include <deque>
 #include <string>
 #include <vector>
@@ -39,10 +43,12 @@ class TuiController {
     static constexpr double kHintSeconds = 4;
 
   private:
+    bool handleMenuKey(TuiKey key, char letter);
     // Keys while a modal panel shows: the arrows choose among its buttons, Enter presses the
     // chosen one, Escape is the back key; nothing reaches the board behind it.
     bool handlePanelKey(const OpenPanel& panel, TuiKey key, char letter);
     void moveCursor(int dx, int dy);
+    void showMoveCosts();
     void confirm();
 
     PlaySession& session_;
@@ -52,6 +58,8 @@ class TuiController {
     };
     TuiMarks marks_;
     std::vector<Hint> hints_;
+    enum class Pane { Log, Preview, Inspect };
+    Pane pane_ = Pane::Log;
 };
 
 }  // namespace cg

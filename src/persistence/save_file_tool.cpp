@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/archive/archive.h"
+#include "persistence/battlefield_snapshot_keys.h"
 #include "persistence/save_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -20,13 +21,24 @@ std::string readFile(const std::filesystem::path& file) {
     return std::move(*bytes);
 }
 
+bool isBattlefieldSnapshot(const Archive& record) {
+    for (std::string_view key : kBattlefieldSnapshotKeys)
+        if (!record.find(std::string(key))) return false;
+    return true;
+}
+
 }  // namespace
 
 int showSaveFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
     try {
         std::string text = decodeSaveFile(readFile(file));
-        Archive::jsonToArchive(text);
-        out << text << '\n';
+        Archive record = Archive::jsonToArchive(text);
+        if (!isBattlefieldSnapshot(record)) {
+            out << text << '\n';
+            return 0;
+        }
+        for (std::string_view key : kBattlefieldSnapshotKeys)
+            out << key << ": " << Archive::valueToJson(*record.find(std::string(key))) << '\n';
         return 0;
     } catch (const std::exception& e) {
         err << file.string() << ": " << e.what() << '\n';

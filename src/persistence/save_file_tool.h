@@ -7,7 +7,8 @@
 namespace cg {
 
 // Prints the archive text stored in the save file and a line break, after checking that it
-// reads as an archive record.
+// reads as an archive record. A battlefield snapshot is printed one top-level key a line, in the
+// record's key order: the key, ": " and the value's archive text.
 int showSaveFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
 // Reads an archive text from textFile (one final line break is ignored), checks that it reads

@@ -168,8 +168,14 @@ void Engine::endOfFrame() {
 }
 
 bool Engine::isIdle() const {
-    return scheduler_.pendingCount() == 0 && !scheduler_.hasReady() && deferred_.empty() &&
-           destroyQueue_.empty() && behaviourDestroyQueue_.empty() && !sceneLoadPending_;
+    if (scheduler_.pendingCount() != 0 || scheduler_.hasReady() || !deferred_.empty() || !destroyQueue_.empty() ||
+        !behaviourDestroyQueue_.empty() || sceneLoadPending_)
+        return false;
+    // A behaviour that will start on the next frame (a scene just loaded) is work still to come;
+    // those that wait inactive are not.
+    for (const Behaviour* b : starting_.items)
+        if (b && !b->started_ && b->enableCalled_ && b->isActiveAndEnabled() && !b->destroyPending_) return false;
+    return true;
 }
 
 bool Engine::runUntilIdle(int maxFrames) {

@@ -50,7 +50,8 @@ class Engine {
     void tick(float realSeconds);
     void tick() { tick(headlessStep_); }
     // Runs frames of the headless step until nothing is pending (tasks waiting for frames or
-    // time, deferred calls, a scene load) or `maxFrames` ran. True when it became idle.
+    // time, deferred calls, a scene load, an active behaviour waiting for its first frame) or
+    // `maxFrames` ran. True when it became idle.
     bool runUntilIdle(int maxFrames = 100000);
     // Runs frames until `done()` holds (checked before each frame) or `maxFrames` ran.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 100000);

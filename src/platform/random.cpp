@@ -17,11 +17,11 @@ int Random::range(int n) {
     if (n <= 0) throw GameError("Random::range needs n > 0");
     // Plain modulo of a 64-bit draw: the bias for n < 2^31 is below 2^-32 and the result is
     // the same on every standard library, unlike std::uniform_int_distribution.
-    return static_cast<int>(engine_() % static_cast<std::uint64_t>(n));
+    return static_cast<int>(next() % static_cast<std::uint64_t>(n));
 }
 
 double Random::unit() {
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
 std::uint64_t Random::freshSeed() {

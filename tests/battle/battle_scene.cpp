@@ -4,6 +4,8 @@
 
 #include "battle/battle_classes.h"
 #include "battle/battle_hooks.h"
+#include "battle/turns/turn_hooks.h"
+#include "platform/error.h"
 #include "battle/display/player_hinter.h"
 #include "battle/hand/card_grid.h"
 #include "battle/hand/cards_panel.h"
@@ -18,7 +20,29 @@
 
 namespace cg::test {
 
+void installStubHooks() {
+    auto fill = [](auto& hook, auto stub) {
+        if (!hook) hook = stub;
+    };
+    fill(BattleHooks::restoreSnapshot, [](BattleFieldController&, const std::string&) {
+        throw GameError("the tests restore no snapshot");
+    });
+    fill(BattleHooks::forceReturnToStart, [](const std::string&) {});
+    fill(BattleHooks::ownedForeverBlessings, [] { return std::vector<std::pair<std::string, int>>{}; });
+    fill(BattleHooks::addStartRelic, [](const std::string&) {});
+    fill(BattleHooks::saveBattlefieldArchiveToFile, [] {});
+    fill(BattleHooks::gotoStartScene, [] {});
+    fill(BattleHooks::gotoGuide, [](const std::string&) {});
+    fill(BattleHooks::reloadBattleScene, [] {});
+    fill(BattleHooks::setLatestAchiveMapName, [](const std::string&) {});
+    fill(TurnHooks::collectBattlefieldData, [] {});
+    fill(TurnHooks::collectAndSaveFirstTurnBattlefieldData, [] {});
+    fill(TurnHooks::addWinTimes, [] {});
+    fill(TurnHooks::addFailTimes, [] {});
+}
+
 BattleSceneTest::BattleSceneTest() {
+    installStubHooks();
     registerPlatformClasses(classes);
     registerCoreClasses(classes);
     registerBattleClasses(classes);
@@ -31,6 +55,7 @@ BattleSceneTest::BattleSceneTest() {
 BattleSceneTest::~BattleSceneTest() {
     for (GameObject* root : engine->activeScene().roots()) engine->destroyImmediate(*root);
     BattleHooks::reset();
+    TurnHooks::reset();
     BattleFieldController::SelectMap = nullptr;
     BattleFieldController::ReloadFilePath.reset();
     BattleFieldController::StartRelicPrefabName.reset();

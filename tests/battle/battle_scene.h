@@ -20,6 +20,10 @@ class CardsPanel;
 
 namespace cg::test {
 
+// Sets every battle and turn hook that is unset to a no-op, as the game's composition would set
+// them to the real parts: a battle root refuses to start while one is missing.
+void installStubHooks();
+
 class BattleSceneTest : public EngineTest {
   protected:
     BattleSceneTest();

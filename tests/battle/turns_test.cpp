@@ -286,6 +286,8 @@ TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondCh
     // battle is not won before it has.
     sc().currentWaveOrder = 1;
     sc().CurrentEnemyWave()->startTurn = -10;
+    // The bosses walk down and strike; a lost battle would take no more turns.
+    if (PlayerHealthsPanel* health = PlayerHealthsPanel::Single()) health->setHealthValue(100);
     // m = stage + 3 x chapter; the boss's recover power is max(m + 12, (m - 3)^2).
     struct Case {
         int stage, chapter, recoverPower;

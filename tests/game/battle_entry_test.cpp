@@ -24,7 +24,8 @@ TEST(BattleEntryTest, BuildsTheMapUnderTheRootInTheBattleScene) {
     // A second entry replaces the first battle.
     enterBattle(process.engine(), {"Stage_Hand", "BattleRoot", std::nullopt});
     EXPECT_EQ(SceneController::SC()->prefabName, "Stage_Hand");
-    EXPECT_EQ(process.engine().activeScene().roots().size(), 3u);
+    // The application controller, the stage instantiator, the battle log and the battle root.
+    EXPECT_EQ(process.engine().activeScene().roots().size(), 4u);
 }
 
 TEST(BattleEntryTest, RefusesUnknownOrWrongTemplatesAndKeepsTheScene) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "battle/piece_catalogue.h"
+#include "core/lists/list_kinds.h"
+#include "core/resource_loader.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
 #include "support/test_files.h"
@@ -67,14 +69,13 @@ TEST_F(DriveAnswersTest, AfterEveryActingCommandFurtherFramesChangeNothingButThe
 // Reversed create counts in the start deck's list stop the start of the battle with an error; the
 // battle still takes the player's input, and the script reads the error in the answer.
 TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBattleOpen) {
-    TempDir overlay;
-    std::filesystem::create_directories(overlay / "Data");
-    std::ifstream shipped(sourceDir() / "content/Data/Rogue/Theme1/StartDeck_Rogue_Theme1.json");
-    json deck = json::parse(shipped);
-    deck["minCreateCount"] = 3;
-    deck["maxCreateCount"] = 1;
-    std::ofstream(overlay / "Data/StartDeck_Rogue_Theme1.json") << deck.dump();
-    open(overlay.path());
+    // Content cannot hold reversed create counts (the loader refuses them); the loaded start deck
+    // changed here stands for any error a battle's start may meet.
+    open();
+    auto deck = ResourceLoader::getDataAsset<PersistentTemplateProbabilityList>("StartDeck_Rogue_Theme1");
+    ASSERT_TRUE(deck);
+    deck->setMinCreateCount(3);
+    deck->setMaxCreateCount(1);
 
     json answer = send(kFirstMapBattle);
     EXPECT_EQ(answer["ok"], true);

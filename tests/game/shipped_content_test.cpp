@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -26,6 +28,8 @@
 #include "abilities/values/object_estimater.h"
 #include "battle/display/main_scene_ui.h"
 #include "battle/scene_controller.h"
+#include "game/tui_board.h"
+#include "support/test_files.h"
 #include "battle/not_floor.h"
 #include "battle/piece_catalogue.h"
 #include "core/introduction_part.h"
@@ -71,6 +75,34 @@ TEST_F(ShippedContentTest, EveryPieceIsNamedAndIntroducedWithKeywordsAndLiveVari
         }
         EXPECT_TRUE(hasKeyWord);
     }
+}
+
+// A piece is drawn as one character on its tile: no two kinds share one, or a player cannot
+// tell them apart on the board.
+TEST(ShippedGlyphTest, NoTwoKindsOfPieceShareAGlyph) {
+    std::map<std::string, std::string> kindOfGlyph;
+    std::function<std::string(const nlohmann::json&)> glyphOf = [&](const nlohmann::json& o) -> std::string {
+        for (const nlohmann::json& c : o.value("components", nlohmann::json::array()))
+            if (c.value("class", "") == "UiText" && displayWidth(c.value("text", "")) == 2) return c["text"];
+        for (const nlohmann::json& child : o.value("children", nlohmann::json::array()))
+            if (std::string g = glyphOf(child); !g.empty()) return g;
+        return "";
+    };
+    int pieces = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             sourceDir() / "content/Prefabs/Entities/GridObject/NotFloors")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::string glyph = glyphOf(nlohmann::json::parse(in));
+        if (glyph.empty()) continue;
+        // Level variants (Knight_Lv2) are the same kind.
+        std::string kind = entry.path().stem().string();
+        kind = kind.substr(0, kind.find("_Lv"));
+        auto [it, fresh] = kindOfGlyph.emplace(glyph, kind);
+        EXPECT_TRUE(fresh || it->second == kind) << glyph << ": " << it->second << " and " << kind;
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 10);
 }
 
 TEST_F(ShippedContentTest, EveryKeywordIsUsedBySomeIntroduction) {

@@ -129,8 +129,10 @@ TEST_F(TuiTest, KeysPutAMoveAndGiveUpTheTurn) {
     EXPECT_NE(picture().find("放置力 1"), std::string::npos) << picture();
 
     // m on the knight, two cells up and Enter: a move by drag, paid in move energy.
+    std::string before = row(1);
     keys("lm");
     EXPECT_EQ(tui->marks().pickedCell, (Vec2i{1, 0}));
+    EXPECT_NE(row(1), before) << "the floors show what a move there costs: " << row(1);
     keys("kk");
     EXPECT_NE(row(0).find("<+骑士"), std::string::npos) << "the chosen piece is marked: " << row(0);
     keys("\n");
@@ -166,6 +168,27 @@ TEST_F(TuiTest, ARefusedMoveShowsItsHintAndTheCursorStaysOnTheBoard) {
     EXPECT_EQ(tui->marks().cell, (Vec2i{0, 0}));
     // q quits.
     EXPECT_FALSE(tui->handleKey(TuiKey::Other, 'q'));
+}
+
+TEST_F(TuiTest, ThePaneInspectsForetellsAndLogs) {
+    // i: what the knight is.
+    keys("li");
+    std::string p = picture(140, 40);
+    EXPECT_NE(p.find("骑士  [我方]"), std::string::npos) << p;
+    EXPECT_NE(p.find("力量 5"), std::string::npos) << p;
+    // p: the turn end foretold, with the note that the new row is drawn at random.
+    keys("p");
+    p = picture(140, 40);
+    EXPECT_NE(p.find("回合结束时:"), std::string::npos) << p;
+    EXPECT_NE(p.find("随机"), std::string::npos) << p;
+    // Back to the log, which tells the turn end once it came.
+    keys("pn");
+    p = picture(140, 40);
+    EXPECT_NE(p.find("战斗记录:"), std::string::npos) << p;
+    EXPECT_NE(p.find("第 1 回合结束"), std::string::npos) << p;
+    // With one put energy left, the cursor's card is the last put of the turn.
+    keys("h\nl");
+    EXPECT_NE(picture().find("最后一次放置"), std::string::npos) << picture();
 }
 
 }  // namespace

@@ -29,6 +29,19 @@ TEST(SaveFileTool, PackThenShow) {
     EXPECT_TRUE(err.str().empty());
 }
 
+TEST(SaveFileTool, ShowPrintsABattlefieldSnapshotOneKeyALine) {
+    test::TempDir dir;
+    files::writeAtomic(dir / "Battlefield.txt",
+                       encodeSaveFile(R"({"Floors":[],"NotFloors":[{"PrefabName":"A"}],"SceneController":{},)"
+                                      R"("PlayerHealthsPanel":{},"HandbookPanel":{"prefabNames":[]},)"
+                                      R"("BattleFieldController":{"copperCoin":"3"},"DeckPanel":{}})"));
+    std::ostringstream out, err;
+    ASSERT_EQ(showSaveFile(dir / "Battlefield.txt", out, err), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "Floors: []\nNotFloors: [{\"PrefabName\":\"A\"}]\nSceneController: {}\nPlayerHealthsPanel: {}\n"
+              "HandbookPanel: {\"prefabNames\":[]}\nBattleFieldController: {\"copperCoin\":\"3\"}\nDeckPanel: {}\n");
+}
+
 TEST(SaveFileTool, RefusalsExitWithOneAndLeaveTheOutputAlone) {
     test::TempDir dir;
     files::writeAtomic(dir / "out.sav", "old");

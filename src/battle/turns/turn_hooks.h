@@ -1,8 +1,10 @@
 #pragma once
 // What the turn cycle asks of the parts built elsewhere: the battlefield snapshot and the
-// profile's win and fail counts. Each hook is set by the class that provides it while its object
-// lives; an unset hook means that part is not there and the step is skipped.
+// profile's win and fail counts. The game's composition (src/game) sets every hook; a battle root
+// that finds one unset refuses to start.
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace cg {
 
@@ -14,6 +16,17 @@ struct TurnHooks {
     // Profile: one more win, one more fail. Unset: not counted.
     static inline std::function<void()> addWinTimes;
     static inline std::function<void()> addFailTimes;
+
+    // The hooks that are not set, by name.
+    static std::vector<std::string> unset() {
+        std::vector<std::string> names;
+        if (!collectBattlefieldData) names.emplace_back("TurnHooks::collectBattlefieldData");
+        if (!collectAndSaveFirstTurnBattlefieldData)
+            names.emplace_back("TurnHooks::collectAndSaveFirstTurnBattlefieldData");
+        if (!addWinTimes) names.emplace_back("TurnHooks::addWinTimes");
+        if (!addFailTimes) names.emplace_back("TurnHooks::addFailTimes");
+        return names;
+    }
 
     static void reset() {
         collectBattlefieldData = nullptr;

@@ -37,6 +37,7 @@ void EnemyWave1::describe(ClassBuilder<EnemyWave1>& c) {
         .range(0, authored::kMaxAmount)
         .check(minNotAboveMax("minCreateCount", &W::minCreateCount, "maxCreateCount", &W::maxCreateCount))
         .field("baseProbability", &W::baseProbability)
+        .range(0, authored::kMaxAmount)
         .field("addProbabilityEveryTurn", &W::addProbabilityEveryTurn)
         .field("probabilityKeepPercent", &W::probabilityKeepPercent);
 }

@@ -59,11 +59,14 @@ class Attack : public Ability {
     Task invokeAbility(EventData& data) override;
 
     // The first live goal along attackDirections (Single only; nothing for the other shapes).
-    NotFloor* chooseAttackGoal(const NotFloor& attacker) const;
+    // Pieces in `gone` count as already dead: their cells are searched as empty (the turn-end
+    // preview, which foretells the strikes in order).
+    NotFloor* chooseAttackGoal(const NotFloor& attacker, const std::vector<const NotFloor*>* gone = nullptr) const;
     // Up to `attackDistance` cells from `attackerPosition` in `direction`: the first attack goal
     // for `attackerCamp`; friends are jumped over (not counted) when isAcrossFriend is set.
     NotFloor* searchGoalAlongDirection(Vec2i attackerPosition, Camps attackerCamp, Directions direction,
-                                       int attackDistance) const;
+                                       int attackDistance,
+                                       const std::vector<const NotFloor*>* gone = nullptr) const;
     // The goal exists, is not marked destroyed, carries one of attackGoalTags and is of the
     // opposing camp (Player against Enemy, Enemy against Player).
     bool isAttackGoal(const NotFloor& attacker, const NotFloor* goal) const;
