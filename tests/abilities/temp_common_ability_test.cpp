@@ -252,7 +252,7 @@ TEST_F(TempCommonAbilityTest, AFieldStrategyForAFieldTheAbilityLacksIsAnAuthorin
     EXPECT_EQ(runCount(), 0u);
     EXPECT_EQ(ProbeAbility::calls, Names{"after"});
     EXPECT_TRUE(log.contains(log::Level::Error,
-                             "the OnBureauStart listener TCA_BadField of " + name(knight) + ": "));
+                             "the OnBureauStart listener TCA_EffectFields of " + name(knight) + ": "));
 }
 
 TEST_F(TempCommonAbilityTest, ACalculateKeyChangesTheCostAtOnceThroughTheSynchronousForm) {

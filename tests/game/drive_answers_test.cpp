@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <fstream>
 #include <string>
 
 #include "battle/piece_catalogue.h"
+#include "battle/turns/turn_hooks.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
-#include "support/test_files.h"
+#include "platform/error.h"
 
 namespace cg::test {
 namespace {
@@ -21,12 +21,10 @@ class DriveAnswersTest : public ::testing::Test {
   protected:
     ~DriveAnswersTest() override { PieceCatalogue::reset(); }
 
-    // A session over the shipped content, with `overlay` layered on top when it is given.
-    void open(const std::filesystem::path& overlay = {}) {
+    // A session over the shipped content.
+    void open() {
         PieceCatalogue::reset();
-        GameOptions options = shippedOptions(data, 5);
-        if (!overlay.empty()) options.contentDirectories.push_back(overlay);
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(shippedOptions(data, 5));
         session = std::make_unique<DriveSession>(*process);
     }
     json send(const std::string& line) { return json::parse(session->handleLine(line)); }
@@ -64,28 +62,28 @@ TEST_F(DriveAnswersTest, AfterEveryActingCommandFurtherFramesChangeNothingButThe
     EXPECT_GE(state()["turn"], 3);
 }
 
-// Reversed create counts in the start deck's list stop the start of the battle with an error; the
-// battle still takes the player's input, and the script reads the error in the answer.
+// An error in the battle's start (here the first-turn snapshot cannot be written) ends that step;
+// the battle still takes the player's input, and the script reads the error in the answer.
 TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBattleOpen) {
-    TempDir overlay;
-    std::filesystem::create_directories(overlay / "Data");
-    std::ifstream shipped(sourceDir() / "content/Data/Rogue/Theme1/StartDeck_Rogue_Theme1.json");
-    json deck = json::parse(shipped);
-    deck["minCreateCount"] = 3;
-    deck["maxCreateCount"] = 1;
-    std::ofstream(overlay / "Data/StartDeck_Rogue_Theme1.json") << deck.dump();
-    open(overlay.path());
+    open();
+    struct Unhook {
+        ~Unhook() { TurnHooks::collectAndSaveFirstTurnBattlefieldData = nullptr; }
+    } unhook;
+    TurnHooks::collectAndSaveFirstTurnBattlefieldData = [] {
+        throw GameError("Battlefield_FirstTurn.txt: 磁盘已满");
+    };
 
     json answer = send(kFirstMapBattle);
     EXPECT_EQ(answer["ok"], true);
     EXPECT_EQ(answer["settled"], true) << answer.dump();
     ASSERT_EQ(answer["errors"].size(), 1u) << answer.dump();
-    EXPECT_NE(answer["errors"][0].get<std::string>().find("最小值不能大于最大值"), std::string::npos);
+    EXPECT_NE(answer["errors"][0].get<std::string>().find("磁盘已满"), std::string::npos);
     json now = state();
     EXPECT_EQ(now["playerControl"], true);
     EXPECT_EQ(now["resistors"], json::array());
     EXPECT_EQ(send(R"({"cmd":"state"})")["errors"], json::array()) << "each error is told once";
     EXPECT_EQ(send(R"({"cmd":"next_turn"})")["settled"], true);
+    EXPECT_EQ(state()["turn"], 1);
 }
 
 const json* elementNamed(const json& elements, const std::string& name) {
