@@ -296,6 +296,7 @@ TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondCh
         StageStanding::stage = c.stage;
         StageStanding::chapter = c.chapter;
         sc().isBossAppear = false;
+        sc().battlePhase = BattlePhases::Continue;  // without waves every turn end wins
         nextTurn();
         ASSERT_TRUE(sc().isBossAppear);
         NotFloor* boss = nullptr;
