@@ -7,8 +7,7 @@
 #include <string>
 
 #include "battle/piece_catalogue.h"
-#include "core/lists/list_kinds.h"
-#include "core/resource_loader.h"
+#include "battle/turns/turn_hooks.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
 #include "platform/error.h"
@@ -63,16 +62,18 @@ TEST_F(DriveAnswersTest, AfterEveryActingCommandFurtherFramesChangeNothingButThe
     EXPECT_GE(state()["turn"], 3);
 }
 
-// An error in the battle's start ends that step; the battle still takes the player's input, and the
-// script reads the error in the answer.
+// An error in the battle's start (here the first-turn snapshot cannot be written) ends that step;
+// the battle still takes the player's input, and the script reads the error in the answer.
 TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBattleOpen) {
-    // Content cannot hold reversed create counts (the loader refuses them); the loaded start deck
-    // changed here stands for any error a battle's start may meet.
     open();
-    auto deck = ResourceLoader::getDataAsset<PersistentTemplateProbabilityList>("StartDeck_Rogue_Theme1");
-    ASSERT_TRUE(deck);
-    deck->setMinCreateCount(3);
-    deck->setMaxCreateCount(1);
+    struct Rehook {
+        decltype(TurnHooks::collectAndSaveFirstTurnBattlefieldData) saved =
+            TurnHooks::collectAndSaveFirstTurnBattlefieldData;
+        ~Rehook() { TurnHooks::collectAndSaveFirstTurnBattlefieldData = saved; }
+    } rehook;
+    TurnHooks::collectAndSaveFirstTurnBattlefieldData = [] {
+        throw GameError("Battlefield_FirstTurn.txt: 磁盘已满");
+    };
 
     json answer = send(kFirstMapBattle);
     EXPECT_EQ(answer["ok"], true);
