@@ -81,8 +81,8 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     run();
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
-    // Restart and the main menu have nowhere to go in this program; quitting has.
-    EXPECT_EQ(labels(), std::vector<std::string>{"退出游戏"});
+    // No revival and no next adventure stage here: restart, the menu and quitting.
+    EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "返回主菜单", "退出游戏"}));
     expectNothingReachesTheBoard();
     // The turn cycle itself takes no turn either, whoever asks.
     int turn = sc().turnCount;
@@ -91,10 +91,12 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     run();
     EXPECT_EQ(sc().turnCount, turn);
     EXPECT_EQ(BattleFieldController::BC()->copperCoin, 0);
-    // Escape does not close an end window; its button is reached by keys.
+    // Escape does not close an end window; its buttons are reached by keys.
     key(TuiKey::Escape);
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_FALSE(session->quitRequested());
+    key(TuiKey::Down);
+    key(TuiKey::Down);
     key(TuiKey::Enter);
     EXPECT_TRUE(session->quitRequested());
 }
@@ -105,12 +107,12 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     run();
     ASSERT_TRUE(ui().FailWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Continue);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"复活（生命+1）", "退出游戏"}));
-    // The first shown button takes the first authored place: no gap above it.
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"复活（生命+1）", "从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
     GameObject* revive = ui().FailWindow()->findChild("Revive");
     GameObject* restart = ui().FailWindow()->findChild("Restart");
     ASSERT_TRUE(revive && restart);
-    EXPECT_FALSE(restart->activeSelf());
+    const float firstPlace = revive->localPosition().y;
     expectNothingReachesTheBoard();
     key(TuiKey::Enter);  // revive
     EXPECT_FALSE(ui().FailWindow()->activeInHierarchy());
@@ -124,9 +126,9 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     run();
     EXPECT_EQ(sc().battlePhase, BattlePhases::Fail);
     EXPECT_TRUE(ui().FailWindow()->activeInHierarchy());
-    EXPECT_EQ(labels(), std::vector<std::string>{"退出游戏"});
-    EXPECT_EQ(revive->localPosition().y, restart->localPosition().y + 0.75f)
-        << "the quit button moved up into the first place";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
+    EXPECT_FALSE(revive->activeSelf());
+    EXPECT_EQ(restart->localPosition().y, firstPlace) << "the first shown button takes the first place: no gap";
     expectNothingReachesTheBoard();
 }
 
