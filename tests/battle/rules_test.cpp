@@ -190,7 +190,7 @@ TEST_F(RulesTest, ABoundCalculatorRunsUntilItIsRemovedOrItsOwnerGoes) {
 TEST_F(RulesTest, AScopedCalculatorAnswersOnlyForItsSubject) {
     NotFloor& knight = place("Knight", 0, 0);
     NotFloor& slime = place("Slime", 1, 1);
-    NotFloor& other = place("Slime", 3, 3);
+    NotFloor& other = place("Slime", 2, 2);
     struct Case {
         const char* name;
         EventSubject subject;

@@ -81,7 +81,7 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     run();
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
-    // No revival and no next adventure stage here: restart, the menu and quitting.
+    // Restart, the main menu and quitting all have somewhere to go in this program.
     EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "返回主菜单", "退出游戏"}));
     expectNothingReachesTheBoard();
     // The turn cycle itself takes no turn either, whoever asks.
@@ -91,11 +91,11 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     run();
     EXPECT_EQ(sc().turnCount, turn);
     EXPECT_EQ(BattleFieldController::BC()->copperCoin, 0);
-    // Escape does not close an end window; its buttons are reached by keys.
+    // Escape does not close an end window; its button is reached by keys.
     key(TuiKey::Escape);
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_FALSE(session->quitRequested());
-    key(TuiKey::Down);
+    key(TuiKey::Down);  // past restart and the main menu to quitting
     key(TuiKey::Down);
     key(TuiKey::Enter);
     EXPECT_TRUE(session->quitRequested());
@@ -107,12 +107,12 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     run();
     ASSERT_TRUE(ui().FailWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Continue);
-    EXPECT_EQ(labels(),
-              (std::vector<std::string>{"复活（生命+1）", "从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"复活（生命+1）", "从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
+    // The first shown button takes the first authored place: no gap above it.
     GameObject* revive = ui().FailWindow()->findChild("Revive");
     GameObject* restart = ui().FailWindow()->findChild("Restart");
     ASSERT_TRUE(revive && restart);
-    const float firstPlace = revive->localPosition().y;
+    EXPECT_TRUE(restart->activeSelf());
     expectNothingReachesTheBoard();
     key(TuiKey::Enter);  // revive
     EXPECT_FALSE(ui().FailWindow()->activeInHierarchy());
@@ -127,8 +127,8 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     EXPECT_EQ(sc().battlePhase, BattlePhases::Fail);
     EXPECT_TRUE(ui().FailWindow()->activeInHierarchy());
     EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
-    EXPECT_FALSE(revive->activeSelf());
-    EXPECT_EQ(restart->localPosition().y, firstPlace) << "the first shown button takes the first place: no gap";
+    EXPECT_EQ(restart->localPosition().y, revive->localPosition().y)
+        << "the restart button moved up into the first place";
     expectNothingReachesTheBoard();
 }
 
