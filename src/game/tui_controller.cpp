@@ -4,6 +4,7 @@
 
 #include "battle/display/player_hinter.h"
 #include "battle/display/main_scene_ui.h"
+#include "battle/floor.h"
 #include "battle/floors_controller.h"
 #include "battle/hand/cards_panel.h"
 #include "battle/not_floor.h"
