@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include "abilities/ability/effection.h"
+#include "battle/run_state.h"
 #include "battle/scene_controller.h"
-#include "battle/waves/persistent_create_not_floor_strategy_list.h"
 #include "bench_battle.h"
 #include "game/game_classes.h"
 
@@ -40,7 +40,7 @@ namespace {
 using namespace cg;
 
 void turnChange(benchmark::State& state, const char* stage) {
-    PersistentCreateNotFloorStrategyList::resetLimitCounts();
+    RunState::current().start();
     bench::BenchBattle battle({.content = {bench::sourceDir() / "tests/fixtures/battle",
                                            bench::sourceDir() / "bench/turn_abilities_content"},
                                .stage = stage,

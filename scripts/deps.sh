@@ -4,7 +4,9 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config git
           nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libmuparser-dev
           libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei fontconfig)
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei fontconfig
+          # the second compiler and libFuzzer (scripts/fuzz), peak memory of scripts/soak
+          clang libclang-rt-14-dev time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

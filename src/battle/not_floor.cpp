@@ -235,7 +235,11 @@ NotFloorDrag* NotFloor::DragComp() const {
 }
 
 void NotFloor::setLocationIfNotSameType(std::unique_ptr<NotFloorLocation> location) {
-    if (location_ && location && typeid(*location_) == typeid(*location)) return;
+    if (location_ && location) {
+        const NotFloorLocation& now = *location_;
+        const NotFloorLocation& next = *location;
+        if (typeid(now) == typeid(next)) return;
+    }
     location_ = std::move(location);
 }
 

@@ -1,10 +1,15 @@
 #include "battle/not_floors_controller.h"
 
 #include "battle/not_floor.h"
+#include "battle/run_state.h"
 #include "battle/scene_controller.h"
 #include "platform/error.h"
 
 namespace cg {
+
+std::deque<std::string>& NotFloorsController::nextReadyNFEENames() {
+    return RunState::current().nextReadyNFEENames;
+}
 
 CG_DEFINE_CLASS(NotFloorsController)
 

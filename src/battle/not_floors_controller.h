@@ -23,8 +23,9 @@ class NotFloorsController : public Extension {
 
     static NotFloorsController* single() { return single_; }
     static GridTable<NotFloor>& notFloors() { return notFloors_; }
-    // Template names that must enter next; kept for the whole process.
-    static std::deque<std::string>& nextReadyNFEENames() { return nextReadyNFEENames_; }
+    // Template names that must enter next: the run's (RunState), so a run's next battle goes on
+    // with the names its last one left.
+    static std::deque<std::string>& nextReadyNFEENames();
 
     // Writing a piece into an occupied cell fails with "NotFloor已存在-x--y"; nullptr empties it.
     static void setNotFloor(int x, int y, NotFloor* piece);
@@ -63,7 +64,6 @@ class NotFloorsController : public Extension {
   private:
     static inline NotFloorsController* single_ = nullptr;
     static inline GridTable<NotFloor> notFloors_;
-    static inline std::deque<std::string> nextReadyNFEENames_;
 };
 
 }  // namespace cg

@@ -5,6 +5,7 @@
 
 #include "battle/battle_field_controller.h"
 #include "battle/instantiate_stage.h"
+#include "battle/run_state.h"
 #include "battle/scene_controller.h"
 #include "core/resource_loader.h"
 #include "core/scene_names.h"
@@ -84,6 +85,8 @@ void enterBattle(Engine& engine, const BattleEntry& entry) {
     const Template& map = mapTemplate(entry.map);
     const Template& root = rootTemplate(map, entry.stage);
 
+    // A battle entered from outside the menus is a run of its own.
+    RunState::current().start();
     InstantiateStage::StagePrefab = &root;
     BattleFieldController::SelectMap = &map;
     BattleFieldController::ReloadFilePath.reset();

@@ -1,7 +1,10 @@
 #include "game/drive_session.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 
 #include "battle/display/player_hinter.h"
 #include "catalogue/preview/turn_end_preview.h"
@@ -9,6 +12,7 @@
 #include "game/battle_state.h"
 #include "game/interface_elements.h"
 #include "platform/error.h"
+#include "platform/json_depth.h"
 
 namespace cg {
 namespace {
@@ -28,15 +32,27 @@ const json& member(const json& request, const char* key) {
     return *it;
 }
 
+// The value of an integer that fits a long long. The parser keeps integers above the largest
+// long long as unsigned: those are out of every range here, never taken modulo 2^64.
+std::optional<long long> integerValue(const json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    if (v.is_number_integer()) return v.get<long long>();
+    return std::nullopt;
+}
+
 int intArgument(const json& request, const char* key, int low, int high) {
     auto it = request.find(key);
     if (it == request.end() || !it->is_number_integer())
         throw Refusal{std::string("\"") + key + "\" must be an integer"};
-    long long v = it->get<long long>();
-    if (v < low || v > high)
+    std::optional<long long> v = integerValue(*it);
+    if (!v || *v < low || *v > high)
         throw Refusal{std::string("\"") + key + "\" must be between " + std::to_string(low) + " and " +
                       std::to_string(high)};
-    return static_cast<int>(v);
+    return static_cast<int>(*v);
 }
 
 int coordinate(const json& request, const char* key) {
@@ -51,15 +67,17 @@ std::string textArgument(const json& request, const char* key) {
 
 Vec2i cellArgument(const json& request, const char* key) {
     const json& v = member(request, key);
-    bool fits = v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer();
-    if (fits) {
-        for (const json& c : v) {
-            long long n = c.get<long long>();
-            if (n < -kCoordinateLimit || n > kCoordinateLimit) fits = false;
-        }
+    std::optional<long long> x, y;
+    if (v.is_array() && v.size() == 2) {
+        x = integerValue(v[0]);
+        y = integerValue(v[1]);
     }
-    if (!fits) throw Refusal{std::string("\"") + key + "\" must be a cell [x, y] of two integers"};
-    return {v[0].get<int>(), v[1].get<int>()};
+    auto inRange = [](std::optional<long long> n) {
+        return n && *n >= -kCoordinateLimit && *n <= kCoordinateLimit;
+    };
+    if (!inRange(x) || !inRange(y))
+        throw Refusal{std::string("\"") + key + "\" must be a cell [x, y] of two integers"};
+    return {static_cast<int>(*x), static_cast<int>(*y)};
 }
 
 std::vector<PointerStep> pointerSteps(const json& request) {
@@ -208,11 +226,15 @@ json DriveSession::dispatch(const json& request) {
 std::string DriveSession::handleLine(std::string_view line) {
     json answer;
     try {
-        json request = json::parse(line);
+        json request;
+        try {
+            request = parseJsonWithin<json>(line, false);
+        } catch (const std::exception&) {
+            // Bad syntax, a number beyond the range of a double (1e400) or nesting too deep.
+            throw Refusal{"malformed JSON"};
+        }
         answer = dispatch(request);
         answer["ok"] = true;
-    } catch (const json::parse_error&) {
-        answer = json::object({{"ok", false}, {"error", "malformed JSON"}});
     } catch (const Refusal& r) {
         answer = json::object({{"ok", false}, {"error", r.message}});
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "game/play_session.h"
 #include "modes/scene_flow.h"
 #include "platform/content_directories.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -53,10 +54,11 @@ GameProcess::GameProcess(const GameOptions& options)
     registerStartScene(*engine_);
     wireGameHooks();
     // A new run from the menu: the rogue run's first map, or the first battle of other content.
-    if (std::optional<PlayTarget> first = firstBattle()) {
-        SceneFlow::newRunMap = first->map;
-        SceneFlow::newRunRoot = first->stage;
-    }
+    SceneFlow::newRunTarget = [] {
+        std::optional<PlayTarget> first = firstBattle();
+        if (!first) throw GameError("the content holds no battle to start");
+        return std::pair<std::string, std::string>{first->map, first->stage};
+    };
 }
 
 GameProcess::~GameProcess() {
@@ -68,8 +70,7 @@ void GameProcess::release() {
     // The battle's process-wide choices and records go with the game that made them.
     unwireGameHooks();
     SceneFlow::startOnArrival = false;
-    SceneFlow::newRunMap = SceneFlow::kRogueFirstMap;
-    SceneFlow::newRunRoot = SceneFlow::kRogueBattleRoot;
+    SceneFlow::newRunTarget = nullptr;
     BattleFieldController::SelectMap = nullptr;
     BattleFieldController::ReloadFilePath.reset();
     BattleFieldController::StartRelicPrefabName.reset();

@@ -421,7 +421,7 @@ TuiPicture drawMenu(const TuiExtras& extras) {
     TuiPicture picture;
     MainMenuPanel* menu = MainMenuPanel::Single();
     if (!menu) return picture;
-    auto line = [&picture](std::string text) { picture.lines.push_back(TuiLine{{TuiSpan{std::move(text), std::nullopt, false}}}); };
+    auto line = [&picture](std::string text) { picture.lines.push_back(TuiLine{{plain(std::move(text))}}); };
     auto text = [&](const char* name) {
         GameObject* o = menu->gameObject().findChild(name);
         return o && o->activeInHierarchy() ? textsOf(o) : std::string();

@@ -67,8 +67,10 @@ void SceneFlow::gotoMainScene(const Template& map, const Template& root,
 }
 
 void SceneFlow::gotoNewRun(const std::optional<std::string>& startRelicPrefabName) {
-    const Template& map = mapTemplate(newRunMap);
-    gotoMainScene(map, rootOf(map, newRunRoot), startRelicPrefabName);
+    auto [mapName, rootName] = newRunTarget ? newRunTarget()
+                                            : std::pair<std::string, std::string>{kRogueFirstMap, kRogueBattleRoot};
+    const Template& map = mapTemplate(mapName);
+    gotoMainScene(map, rootOf(map, rootName), startRelicPrefabName);
 }
 
 void SceneFlow::gotoRogue(const std::string& mapName, const std::optional<std::string>& startRelicPrefabName) {

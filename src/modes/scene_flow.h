@@ -5,7 +5,9 @@
 // the scene. The values it records live in the battle classes that read them
 // (InstantiateStage::StagePrefab, BattleFieldController::SelectMap, ::ReloadFilePath,
 // ::StartRelicPrefabName); each is read by the next battle scene.
+#include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace cg {
@@ -19,10 +21,9 @@ struct SceneFlow {
     // The hint after a snapshot could not be restored.
     static constexpr const char* kRestoreFailedWord = "因未知原因,存档无法读取";
 
-    // The battle a new run starts with: the rogue run's first map, unless the game chose another
-    // (content without the rogue run).
-    static inline std::string newRunMap = kRogueFirstMap;
-    static inline std::string newRunRoot = kRogueBattleRoot;
+    // The map and battle root a new run starts with; unset: the rogue run's first map under
+    // "Stage_Rogue" (the game sets it for content without the rogue run).
+    static inline std::function<std::pair<std::string, std::string>()> newRunTarget;
 
     // A new battle on `map` under the battle root `root`, with the start relic (optional).
     static void gotoMainScene(const Template& map, const Template& root,
@@ -30,7 +31,7 @@ struct SceneFlow {
     // A new battle on the map template of that name, under the root its controller names, else
     // "Stage_Rogue". A name without a map template is a GameError.
     static void gotoRogue(const std::string& mapName, const std::optional<std::string>& startRelicPrefabName);
-    // gotoRogue of newRunMap (under newRunRoot unless the map names its own root).
+    // A new battle on newRunTarget's map (under its root unless the map names its own).
     static void gotoNewRun(const std::optional<std::string>& startRelicPrefabName);
     // The tutorial stage of that template name (it carries its own map); it always starts anew.
     static void gotoGuide(const std::string& guidePrefabName);

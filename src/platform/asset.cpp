@@ -16,7 +16,8 @@ Asset::~Asset() = default;
 std::shared_ptr<Asset> Asset::clone() const {
     const ClassInfo& info = classInfo();
     std::shared_ptr<Asset> copy(static_cast<Asset*>(info.createObject().release()));
-    if (typeid(*copy) != typeid(*this))
+    const Asset& made = *copy;
+    if (typeid(made) != typeid(*this))
         throw GameError("cannot copy a data asset of class " + std::string(typeid(*this).name()) +
                         ": it does not declare itself with CG_CLASS");
     for (const FieldInfo* f : info.fields())

@@ -22,8 +22,10 @@ struct Cloner {
         if (!from.activeSelf()) to.setActive(false);
         for (const auto& b : from.behaviours()) {
             std::unique_ptr<Behaviour> copy = b->classInfo().create();
-            if (typeid(*copy) != typeid(*b))
-                throw GameError("cannot clone a behaviour of class " + std::string(typeid(*b).name()) +
+            const Behaviour& made = *copy;
+            const Behaviour& original = *b;
+            if (typeid(made) != typeid(original))
+                throw GameError("cannot clone a behaviour of class " + std::string(typeid(original).name()) +
                                 ": it does not declare itself with CG_CLASS");
             copy->setEnabled(b->enabled());
             Behaviour& added = to.addBehaviour(std::move(copy));

@@ -11,6 +11,7 @@
 #include "platform/content_reader.h"
 #include "platform/field_kind.h"
 #include "platform/files.h"
+#include "platform/json_depth.h"
 #include "platform/log.h"
 
 namespace cg {
@@ -256,7 +257,7 @@ void ContentStore::Loader::parse(Entry& e) {
         e.broken = true;
     } else {
         try {
-            e.doc = Json::parse(*text, nullptr, true, true);
+            e.doc = parseJsonWithin<Json>(*text, true);
         } catch (const std::exception& ex) {
             problem(e.file, "malformed JSON: " + parseMessage(ex));
             e.broken = true;

@@ -96,6 +96,7 @@ void Engine::tick(float realSeconds) {
     unscaledDeltaTime_ = realSeconds;
     deltaTime_ = realSeconds * timeScale_;
     time_ += deltaTime_;
+    sceneTime_ += deltaTime_;
     scheduler_.setClock(frameCount_, time_);
     // Started, active and enabled (Behaviour::isActiveAndEnabled, written out for the loops).
     auto runs = [](const Behaviour& b) {
@@ -104,7 +105,7 @@ void Engine::tick(float realSeconds) {
     };
 
     // Fixed steps catch up with game time.
-    while (fixedTime_ + kFixedDeltaTime <= time_ + 1e-9) {
+    while (fixedTime_ + kFixedDeltaTime <= sceneTime_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
         std::size_t count = fixedUpdating_.items.size();
         for (std::size_t i = 0; i < count; ++i)
@@ -218,6 +219,7 @@ void Engine::performSceneLoad() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) runDestroyHooks(**it);
     activeScene_->roots_.clear();
     activeScene_ = std::make_unique<Scene>(pendingScene_);
+    sceneTime_ = fixedTime_ = 0;
     if (auto it = sceneBuilders_.find(pendingScene_); it != sceneBuilders_.end()) it->second(*activeScene_);
 }
 

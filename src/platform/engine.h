@@ -130,6 +130,9 @@ class Engine {
     std::vector<DeferredCall> deferred_;
 
     double time_ = 0;
+    // The fixed-step clock counts from the active scene's load, so the fixed steps (and the trigger
+    // contacts they find) fall at the same moments of a scene whatever ran before it.
+    double sceneTime_ = 0;
     double fixedTime_ = 0;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;

@@ -45,7 +45,7 @@ void Preferences::load() {
 
 void Preferences::save() const {
     nlohmann::json json = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     files::writeAtomic(file_, json.dump(2));
 }
 

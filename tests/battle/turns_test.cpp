@@ -12,6 +12,7 @@
 #include "battle/display/player_healths_panel.h"
 #include "battle/events/logic_grid_events.h"
 #include "battle/not_floors_controller.h"
+#include "battle/run_state.h"
 #include "battle/turns/turn_hooks.h"
 #include "battle/waves/enemy_wave.h"
 #include "battle/waves/persistent_create_not_floor_strategy_list.h"
@@ -29,9 +30,8 @@ namespace {
 class TurnsTest : public BattleSceneTest {
   protected:
     TurnsTest() {
-        PersistentCreateNotFloorStrategyList::resetLimitCounts();
+        RunState::current().start();
         StageStanding::reset();
-        NotFloorsController::nextReadyNFEENames().clear();
     }
     ~TurnsTest() override {
         TurnHooks::reset();
@@ -296,6 +296,7 @@ TEST_F(TurnsTest, TheBossRecoverPowerGrowsWithTheSquareOfItsStageFromTheSecondCh
         StageStanding::stage = c.stage;
         StageStanding::chapter = c.chapter;
         sc().isBossAppear = false;
+        sc().battlePhase = BattlePhases::Continue;  // without waves every turn end wins
         nextTurn();
         ASSERT_TRUE(sc().isBossAppear);
         NotFloor* boss = nullptr;
@@ -374,20 +375,51 @@ TEST_F(TurnsTest, WavePhasesCountFromTheStartTurn) {
     }
 }
 
-TEST_F(TurnsTest, ALimitedStrategyIsDrawnOnceForTheWholeProcess) {
+TEST_F(TurnsTest, ALimitedStrategyIsDrawnOnceInARunAndAgainInTheNext) {
     startBattle("Stage_Turns");
     auto stored = ResourceLoader::getDataAsset<PersistentCreateNotFloorStrategyList>("CNFEES_Limited");
     ASSERT_NE(stored, nullptr);
+    auto slimesIn = [](PersistentCreateNotFloorStrategyList& list, int draws) {
+        int slimes = 0;
+        for (int i = 0; i < draws; ++i)
+            if (const Template* t = list.next(); t && t->name() == "Slime") ++slimes;
+        return slimes;
+    };
     auto copy = cloneAsset(*stored);
-    int slimes = 0;
-    for (int i = 0; i < 30; ++i)
-        if (const Template* t = copy->next(); t && t->name() == "Slime") ++slimes;
-    EXPECT_EQ(slimes, 1);
+    EXPECT_EQ(slimesIn(*copy, 30), 1);
     EXPECT_EQ(copy->list[0].Probability(), 0);
-    // A new copy (a new battle) shares the spent count; the stored list is unchanged.
-    auto again = cloneAsset(*stored);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(again->next()->name(), "Rock");
+    // A new copy in the same run (its next battle) shares the spent count; the stored list is unchanged.
+    Archive spent = RunState::current().collect();
+    EXPECT_EQ(slimesIn(*cloneAsset(*stored), 10), 0);
     EXPECT_EQ(stored->list[0].limitCount, 1);
+    // A new run draws it again; a run restored from its record goes on where it was.
+    RunState::current().start();
+    EXPECT_EQ(slimesIn(*cloneAsset(*stored), 30), 1);
+    RunState::current().start();
+    RunState::current().restore(spent);
+    EXPECT_EQ(slimesIn(*cloneAsset(*stored), 30), 0);
+}
+
+TEST_F(TurnsTest, TheRunStateRecordRoundTripsAndABrokenOneChangesNothing) {
+    RunState& run = RunState::current();
+    run.limitedDraws.setLeft("CNFEES_Limited", 0, 0);
+    run.limitedDraws.setLeft("CNFEES_Limited", 3, 2);
+    run.nextReadyNFEENames = {"Slime", "Rock"};
+    Archive record = Archive::jsonToArchive(run.collect().toJson());  // through its text, as saved
+    run.start();
+    EXPECT_EQ(run.limitedDraws.left("CNFEES_Limited", 0, 1), 1);
+    EXPECT_TRUE(run.nextReadyNFEENames.empty());
+    run.restore(record);
+    EXPECT_EQ(run.limitedDraws.left("CNFEES_Limited", 0, 1), 0);
+    EXPECT_EQ(run.limitedDraws.left("CNFEES_Limited", 3, 9), 2);
+    EXPECT_EQ(run.nextReadyNFEENames, (std::deque<std::string>{"Slime", "Rock"}));
+    for (const char* broken : {R"({"limitedDraws":{"CNFEES_Limited":{"x":"1"}}})",
+                               R"({"limitedDraws":{"CNFEES_Limited":{"0":"many"}}})",
+                               R"({"limitedDraws":{"CNFEES_Limited":"3"}})"}) {
+        EXPECT_THROW(run.restore(Archive::jsonToArchive(broken)), GameError) << broken;
+        EXPECT_EQ(run.limitedDraws.left("CNFEES_Limited", 3, 9), 2) << broken;
+        EXPECT_EQ(run.nextReadyNFEENames.size(), 2u) << broken;
+    }
 }
 
 TEST_F(TurnsTest, AListWithoutWeightsWarnsAndFails) {

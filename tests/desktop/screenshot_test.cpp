@@ -22,6 +22,9 @@ struct ProgramRun {
     std::string output;  // standard output and error
 };
 
+// The fixture's battle, entered at once (without it the game opens its menu).
+const std::string kBattle = "--map Map_First --stage BattleRoot";
+
 // Runs the program (under the sanitizers of the test build, leak checker included).
 ProgramRun runDesktop(const std::string& arguments) {
     std::string command = std::string("'") + CARDGAME_DESKTOP_PROGRAM + "' --content '" +
@@ -79,8 +82,8 @@ TEST(ScreenshotTest, TheBattleFillsThePortraitLayoutAndLetterboxesOtherWindows) 
         SCOPED_TRACE(c.window ? c.window : "default window");
         TempDir dir;
         std::filesystem::path file = dir / "shot.png";
-        std::string args =
-            "--data-dir '" + dir.path().string() + "' --screenshot '" + file.string() + "' --frames 3";
+        std::string args = "--data-dir '" + dir.path().string() + "' " + kBattle + " --screenshot '" +
+                           file.string() + "' --frames 3";
         if (c.window) args += std::string(" --window ") + c.window;
         ProgramRun run = runDesktop(args);
         ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -124,7 +127,7 @@ int countColour(const SDL_Surface& s, Uint32 colour, int y0, int y1) {
 TEST(ScreenshotTest, BoardHandAndEnergiesCanBeSeen) {
     TempDir dir;
     std::filesystem::path file = dir / "shot.png";
-    ProgramRun run = runDesktop("--data-dir '" + dir.path().string() + "' --seed 5 --screenshot '" +
+    ProgramRun run = runDesktop("--data-dir '" + dir.path().string() + "' " + kBattle + " --seed 5 --screenshot '" +
                                 file.string() + "' --frames 120");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Picture picture = load(file);

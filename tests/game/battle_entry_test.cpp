@@ -24,8 +24,9 @@ TEST(BattleEntryTest, BuildsTheMapUnderTheRootInTheBattleScene) {
     // A second entry replaces the first battle.
     enterBattle(process.engine(), {"Stage_Hand", "BattleRoot", std::nullopt});
     EXPECT_EQ(SceneController::SC()->prefabName, "Stage_Hand");
-    // The application controller, the stage instantiator, the battle log and the battle root.
-    EXPECT_EQ(process.engine().activeScene().roots().size(), 4u);
+    // The application controller, the stage instantiator, the battle log, the snapshot manager,
+    // the battle starter and the battle root.
+    EXPECT_EQ(process.engine().activeScene().roots().size(), 6u);
 }
 
 TEST(BattleEntryTest, RefusesUnknownOrWrongTemplatesAndKeepsTheScene) {

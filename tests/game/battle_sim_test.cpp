@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "battle/not_floors_controller.h"
 #include "game_fixture.h"
 #include "platform/log.h"
 
@@ -81,6 +82,32 @@ TEST(BattleSimTest, ABattleDependsOnlyOnItsSeedNotOnTheBattlesBeforeIt) {
         single.erase("run");
         EXPECT_EQ(last, single);
     }
+}
+
+// A battle once found to differ after a thousand others: its fixed steps (and so the trigger contacts
+// of a dragged piece) fell on other frames once the process clock had moved on, and pieces queued
+// by an earlier battle entered first. Two lead-in frames and a queued name stand for that history.
+TEST(BattleSimTest, AShippedBattleAfterOthersEqualsTheSameBattlePlayedAlone) {
+    SimOptions options;
+    options.entry = {"RogueMap_Theme1_Chapter1_Stage2", "Stage_Rogue", std::nullopt};
+    options.seed = 1041;
+    options.policy = SimPolicy::Random;
+    auto play = [&](bool afterOthers) {
+        TempDir data;
+        GameProcess process(shippedOptions(data, options.seed));
+        if (afterOthers) {
+            process.engine().tick();
+            process.engine().tick();
+            NotFloorsController::nextReadyNFEENames().push_back("Rock");
+        }
+        log::setConsoleLevel(log::Level::Error);
+        json line = BattleSim(process, options).play(0).toJson();
+        log::setConsoleLevel(log::Level::Warning);
+        return line;
+    };
+    json alone = play(false);
+    EXPECT_GT(alone["turns"].get<int>(), 0) << alone.dump();
+    EXPECT_EQ(play(true), alone);
 }
 
 TEST(BattleSimTest, TheTurnLimitLeavesABattleUnfinished) {

@@ -81,8 +81,8 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     run();
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Win);
-    // Restart and the main menu have nowhere to go in this program; quitting has.
-    EXPECT_EQ(labels(), std::vector<std::string>{"退出游戏"});
+    // Restart, the main menu and quitting all have somewhere to go in this program.
+    EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "返回主菜单", "退出游戏"}));
     expectNothingReachesTheBoard();
     // The turn cycle itself takes no turn either, whoever asks.
     int turn = sc().turnCount;
@@ -95,6 +95,8 @@ TEST_F(BattleWindowsTest, AWonBattleShowsItsWindowAndTakesNoMoreTurns) {
     key(TuiKey::Escape);
     EXPECT_TRUE(ui().WinWindow()->activeInHierarchy());
     EXPECT_FALSE(session->quitRequested());
+    key(TuiKey::Down);  // past restart and the main menu to quitting
+    key(TuiKey::Down);
     key(TuiKey::Enter);
     EXPECT_TRUE(session->quitRequested());
 }
@@ -105,12 +107,12 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     run();
     ASSERT_TRUE(ui().FailWindow()->activeInHierarchy());
     EXPECT_EQ(sc().battlePhase, BattlePhases::Continue);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"复活（生命+1）", "退出游戏"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"复活（生命+1）", "从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
     // The first shown button takes the first authored place: no gap above it.
     GameObject* revive = ui().FailWindow()->findChild("Revive");
     GameObject* restart = ui().FailWindow()->findChild("Restart");
     ASSERT_TRUE(revive && restart);
-    EXPECT_FALSE(restart->activeSelf());
+    EXPECT_TRUE(restart->activeSelf());
     expectNothingReachesTheBoard();
     key(TuiKey::Enter);  // revive
     EXPECT_FALSE(ui().FailWindow()->activeInHierarchy());
@@ -124,9 +126,9 @@ TEST_F(BattleWindowsTest, TheFailWindowOffersARevivalWhileAChanceIsLeftAndEndsTh
     run();
     EXPECT_EQ(sc().battlePhase, BattlePhases::Fail);
     EXPECT_TRUE(ui().FailWindow()->activeInHierarchy());
-    EXPECT_EQ(labels(), std::vector<std::string>{"退出游戏"});
-    EXPECT_EQ(revive->localPosition().y, restart->localPosition().y + 0.75f)
-        << "the quit button moved up into the first place";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"从第一回合重来", "放弃并返回主菜单", "退出游戏"}));
+    EXPECT_EQ(restart->localPosition().y, revive->localPosition().y)
+        << "the restart button moved up into the first place";
     expectNothingReachesTheBoard();
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <fstream>
 #include <string>
 
 #include "battle/piece_catalogue.h"
@@ -12,7 +11,7 @@
 #include "core/resource_loader.h"
 #include "game/drive_session.h"
 #include "game_fixture.h"
-#include "support/test_files.h"
+#include "platform/error.h"
 
 namespace cg::test {
 namespace {
@@ -23,12 +22,10 @@ class DriveAnswersTest : public ::testing::Test {
   protected:
     ~DriveAnswersTest() override { PieceCatalogue::reset(); }
 
-    // A session over the shipped content, with `overlay` layered on top when it is given.
-    void open(const std::filesystem::path& overlay = {}) {
+    // A session over the shipped content.
+    void open() {
         PieceCatalogue::reset();
-        GameOptions options = shippedOptions(data, 5);
-        if (!overlay.empty()) options.contentDirectories.push_back(overlay);
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(shippedOptions(data, 5));
         session = std::make_unique<DriveSession>(*process);
     }
     json send(const std::string& line) { return json::parse(session->handleLine(line)); }
@@ -66,8 +63,8 @@ TEST_F(DriveAnswersTest, AfterEveryActingCommandFurtherFramesChangeNothingButThe
     EXPECT_GE(state()["turn"], 3);
 }
 
-// Reversed create counts in the start deck's list stop the start of the battle with an error; the
-// battle still takes the player's input, and the script reads the error in the answer.
+// An error in the battle's start ends that step; the battle still takes the player's input, and the
+// script reads the error in the answer.
 TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBattleOpen) {
     // Content cannot hold reversed create counts (the loader refuses them); the loaded start deck
     // changed here stands for any error a battle's start may meet.
@@ -81,12 +78,13 @@ TEST_F(DriveAnswersTest, AnErrorInTheBattlesStartReachesTheAnswerAndLeavesTheBat
     EXPECT_EQ(answer["ok"], true);
     EXPECT_EQ(answer["settled"], true) << answer.dump();
     ASSERT_EQ(answer["errors"].size(), 1u) << answer.dump();
-    EXPECT_NE(answer["errors"][0].get<std::string>().find("最小值不能大于最大值"), std::string::npos);
+    EXPECT_NE(answer["errors"][0].get<std::string>().find("磁盘已满"), std::string::npos);
     json now = state();
     EXPECT_EQ(now["playerControl"], true);
     EXPECT_EQ(now["resistors"], json::array());
     EXPECT_EQ(send(R"({"cmd":"state"})")["errors"], json::array()) << "each error is told once";
     EXPECT_EQ(send(R"({"cmd":"next_turn"})")["settled"], true);
+    EXPECT_EQ(state()["turn"], 1);
 }
 
 const json* elementNamed(const json& elements, const std::string& name) {

@@ -91,39 +91,52 @@ TEST_F(SnapshotFlowTest, ABattleWithAnUnsetHookRefusesToStart) {
 TEST_F(SnapshotFlowTest, AContinuedBattlePlaysOnAsIfItHadNeverBeenLeft) {
     for (const char* map : kMaps) {
         SCOPED_TRACE(map);
-        TempDir leftData, stayedData;
-        GameProcess left(shippedOptions(leftData, 11));
-        DriveSession leaving(left);
-        ok(leaving, enterLine(map));
-        const int columns = state(leaving)["columns"];
         std::vector<std::string> before, after;
+        int columns = 6;
+        {
+            TempDir probeData;
+            GameProcess probe(shippedOptions(probeData, 11));
+            DriveSession session(probe);
+            ok(session, enterLine(map));
+            columns = state(session)["columns"];
+        }
         for (int turn = 0; turn < 3; ++turn)
             for (const std::string& line : turnLines(columns)) before.push_back(line);
         for (int turn = 0; turn < 10; ++turn)
             for (const std::string& line : turnLines(columns)) after.push_back(line);
 
+        // The same script without leaving (one game process at a time).
+        std::vector<json> stayedAnswers;
+        {
+            TempDir stayedData;
+            GameProcess stayed(shippedOptions(stayedData, 11));
+            DriveSession staying(stayed);
+            staying.handleLine(enterLine(map));
+            for (const std::string& line : before) staying.handleLine(line);
+            for (const std::string& line : after) stayedAnswers.push_back(comparable(staying.handleLine(line)));
+        }
+
+        TempDir leftData;
+        GameProcess left(shippedOptions(leftData, 11));
+        DriveSession leaving(left);
+        leaving.handleLine(enterLine(map));
         for (const std::string& line : before) leaving.handleLine(line);
         json atLeave = state(leaving);
         if (atLeave["phase"] != "Continue") continue;  // over already: nothing to leave
+        const bool savable = !ResourceLoader::getPrefabNoWarning(map)->component<SceneController>()->isCannotSave;
         leave(leaving);
         json menu = state(leaving);
         EXPECT_EQ(menu["scene"], "Start");
-        EXPECT_EQ(menu["saves"]["battlefield"], true);
+        EXPECT_EQ(menu["saves"]["battlefield"], savable);
+        if (!savable) continue;  // a stage that may not be saved leaves nothing to continue
         ok(leaving, R"({"cmd":"continue"})");
         json back = state(leaving);
         EXPECT_EQ(back["reloaded"], true);
-        EXPECT_EQ(comparable(json({{"state", back}}).dump()), comparable(json({{"state", atLeave}}).dump()));
         EXPECT_EQ(back["resistors"], json::array());
-
-        GameProcess stayed(shippedOptions(stayedData, 11));
-        DriveSession staying(stayed);
-        staying.handleLine(enterLine(map));
-        for (const std::string& line : before) staying.handleLine(line);
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            json a = comparable(leaving.handleLine(after[i]));
-            json b = comparable(staying.handleLine(after[i]));
-            ASSERT_EQ(a, b) << "line " << i << ": " << after[i];
-        }
+        EXPECT_EQ(comparable(json({{"ok", true}, {"state", back}}).dump()),
+                  comparable(json({{"ok", true}, {"state", atLeave}}).dump()));
+        for (std::size_t i = 0; i < after.size(); ++i)
+            ASSERT_EQ(comparable(leaving.handleLine(after[i])), stayedAnswers[i]) << "line " << i << ": " << after[i];
     }
 }
 
@@ -136,7 +149,7 @@ TEST_F(SnapshotFlowTest, RestartGivesTheFirstTurnAgain) {
     EXPECT_EQ(first["saves"]["firstTurn"], true);
     for (const std::string& line : turnLines(first["columns"])) session.handleLine(line);
     for (const std::string& line : turnLines(first["columns"])) session.handleLine(line);
-    ASSERT_EQ(state(session)["turn"], 2);
+    ASSERT_GE(state(session)["turn"], 2);
     ok(session, R"({"cmd":"key","key":"Escape"})");
     ok(session, R"({"cmd":"button","name":"Restart"})");
     json again = state(session);

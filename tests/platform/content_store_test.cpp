@@ -252,7 +252,23 @@ struct BrokenCase {
     const char* message;
 };
 
+// Files nested far deeper than the loader walks: refused while parsed, before the deep value is
+// copied or read (either would overflow the stack).
+std::string nested(const std::string& open, const std::string& close, int levels, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+const std::string kDeepList =
+    R"({"class": "Effect", "numbers": )" + nested("[", "]", 100'000, "") + R"(, "howMany": 1})";
+const std::string kDeepChildren = nested(R"({"children": [)", "]}", 3'000, "{}");
+
 const BrokenCase kBroken[] = {
+    {"Data/DeepList.json", kDeepList.c_str(), "", "malformed JSON: lists and objects nested more than 512"},
+    {"Prefabs/DeepChildren.json", kDeepChildren.c_str(), "",
+     "malformed JSON: lists and objects nested more than"},
     {"Prefabs/B/Dup.json", R"({})", "", "the name Dup is used twice"},
     {"Prefabs/UnknownClass.json", R"({"components": [{"class": "Nope"}]})", "components[0]",
      "unknown class \"Nope\""},

@@ -280,6 +280,37 @@ TEST_F(SceneTreeTest, SceneLoadReplacesTheActiveSceneAndKeepsPersistentObjects) 
     EXPECT_EQ(std::find(events.begin(), events.end(), "kept destroy"), events.end());
 }
 
+// Records the frames (counted from its scene's load) on which its fixed steps ran, in the first 30.
+class FixedStepRecorder : public Behaviour {
+    CG_CLASS(FixedStepRecorder, Behaviour)
+  public:
+    std::uint64_t loadedAt = 0;
+    std::vector<std::uint64_t>* steps = nullptr;
+
+  protected:
+    void fixedUpdate() override {
+        std::uint64_t frame = Engine::get().frameCount() - loadedAt;
+        if (frame <= 30) steps->push_back(frame);
+    }
+};
+CG_DEFINE_CLASS(FixedStepRecorder)
+
+TEST_F(SceneTreeTest, FixedStepsFallOnTheSameFramesOfASceneWhateverRanBefore) {
+    std::vector<std::vector<std::uint64_t>> steps(6);
+    for (std::size_t leadIn = 0; leadIn < steps.size(); ++leadIn) {
+        frames(static_cast<int>(leadIn));  // shifts the process clock against the 0.02 s fixed step
+        engine->registerScene("Main", [&, leadIn](Scene& s) {
+            auto& recorder = s.createRoot("Recorder").addBehaviour<FixedStepRecorder>();
+            recorder.loadedAt = engine->frameCount();
+            recorder.steps = &steps[leadIn];
+        });
+        engine->loadScene("Main");
+        frames(31);
+        EXPECT_EQ(steps[leadIn], steps[0]) << "after " << leadIn << " frames";
+    }
+    EXPECT_GE(steps[0].size(), 20u);
+}
+
 TEST_F(SceneTreeTest, NamedOperationsAreFoundThroughTheClassTable) {
     GameObject& o = makeObject();
     Probe& p = probe(o, "a");

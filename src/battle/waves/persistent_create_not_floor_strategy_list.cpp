@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "battle/not_floor.h"
+#include "battle/run_state.h"
 #include "battle/scene_controller.h"
 #include "platform/content_template.h"
 #include "platform/error.h"
@@ -17,26 +18,12 @@ void PersistentCreateNotFloorStrategyList::describe(ClassBuilder<PersistentCreat
     c.field("list", &PersistentCreateNotFloorStrategyList::list);
 }
 
-std::map<std::pair<std::string, std::size_t>, int>& PersistentCreateNotFloorStrategyList::remaining() {
-    static std::map<std::pair<std::string, std::size_t>, int> table;
-    return table;
-}
-
-std::string PersistentCreateNotFloorStrategyList::key() const {
-    // A list made in code has no name: its counts are its own.
-    if (!assetName().empty()) return assetName();
-    std::string own = "@";
-    own += std::to_string(reinterpret_cast<std::uintptr_t>(this));
-    return own;
-}
-
 void PersistentCreateNotFloorStrategyList::syncLimitCounts() {
-    const std::string k = key();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].isLimitCount) continue;
-        auto [it, inserted] = remaining().try_emplace({k, i}, list[i].limitCount);
-        list[i].limitCount = it->second;
-    }
+    // A list made in code has no name and no copies: its counts are its own entries'.
+    if (assetName().empty()) return;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].isLimitCount)
+            list[i].limitCount = RunState::current().limitedDraws.left(assetName(), i, list[i].limitCount);
 }
 
 const CreateNotFloorStrategy* PersistentCreateNotFloorStrategyList::draw(
@@ -61,7 +48,8 @@ const CreateNotFloorStrategy* PersistentCreateNotFloorStrategyList::draw(
         if (s <= static_cast<float>(a) && static_cast<float>(a) < s + p) {
             CreateNotFloorStrategy& chosen = list[i];
             --chosen.limitCount;
-            if (chosen.isLimitCount) remaining()[{key(), i}] = chosen.limitCount;
+            if (chosen.isLimitCount && !assetName().empty())
+                RunState::current().limitedDraws.setLeft(assetName(), i, chosen.limitCount);
             return &chosen;
         }
         s += p;

@@ -1,12 +1,8 @@
 #pragma once
 // PersistentCreateNotFloorStrategyList: a data asset holding a weighted list of creation entries.
 // Drawing an entry lowers its remaining draws. The stored asset is never changed, so the remaining
-// draws of limited entries are kept in a table for the whole process, keyed by the list's asset
-// name and the entry's index: every run-time copy of one list shares them and a new battle does
-// not reset them.
-#include <map>
-#include <string>
-#include <utility>
+// draws of limited entries belong to the run (RunState), keyed by the list's asset name and the
+// entry's index: every run-time copy of one list shares them within a run.
 #include <vector>
 
 #include "battle/waves/create_not_floor_strategy.h"
@@ -21,7 +17,7 @@ class PersistentCreateNotFloorStrategyList : public Asset {
   public:
     std::vector<CreateNotFloorStrategy> list;
 
-    // Work on a run-time copy: drawing writes the process-wide remaining counts into the entries.
+    // Work on a run-time copy: drawing writes the run's remaining counts into the entries.
 
     // One weighted draw; nullptr for an empty list or when the truncated weights miss. Fails
     // with "概率不能全为0" (after the warning "<name>所有的概率都为0") when every weight is 0.
@@ -31,16 +27,11 @@ class PersistentCreateNotFloorStrategyList : public Asset {
     const Template* next(float maxWorth);
     std::vector<const Template*> AllNotFloor() const;
 
-    // Forgets every remaining count of every list (tests; a new process).
-    static void resetLimitCounts() { remaining().clear(); }
-
     static void describe(ClassBuilder<PersistentCreateNotFloorStrategyList>& c);
 
   private:
     const CreateNotFloorStrategy* draw(const std::vector<std::size_t>& candidates, bool nothingWhenAllZero);
     void syncLimitCounts();
-    std::string key() const;
-    static std::map<std::pair<std::string, std::size_t>, int>& remaining();
 };
 
 }  // namespace cg

@@ -42,13 +42,13 @@ struct Serialization<K, V> {
     const HashMap<K, V>& ToDictionary() const { return target; }
 
     friend void to_json(nlohmann::json& j, const Serialization& s) {
-        std::vector<K> keys;
-        std::vector<V> values;
+        std::vector<K> keyList;
+        std::vector<V> valueList;
         for (const auto& entry : s.target.entries()) {
-            keys.push_back(entry.key());
-            values.push_back(entry.value);
+            keyList.push_back(entry.key());
+            valueList.push_back(entry.value);
         }
-        j = nlohmann::json{{"keys", keys}, {"values", values}};
+        j = nlohmann::json{{"keys", keyList}, {"values", valueList}};
     }
     // Rebuilds the map from the first min(keys, values) pairs, in order; a repeated key is an error.
     friend void from_json(const nlohmann::json& j, Serialization& s) {
