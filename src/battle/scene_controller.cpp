@@ -12,6 +12,7 @@
 #include "battle/handbook.h"
 #include "battle/not_floor.h"
 #include "battle/not_floors_controller.h"
+#include "battle/run_state.h"
 #include "battle/strategies/get_game_item_strategy.h"
 #include "battle/strategies/rogue_get_enemy_strategy.h"
 #include "battle/waves/enemy_wave.h"
@@ -384,6 +385,7 @@ void SceneController::initializeByArchive(const Archive& archive) {
     if (const ArchiveValue* progress = archive.find("progress")) {
         savedProgress_ = Archive::readArchive(*progress);
         restoreRandom(*savedProgress_);
+        if (const ArchiveValue* run = savedProgress_->find("run")) RunState::current().restore(Archive::readArchive(*run));
     }
     if (auto name = archive.get<std::string>("PrefabName")) prefabName = *name;
     if (const ArchiveValue* saved = archive.find("CardsPanel"))
@@ -409,6 +411,8 @@ Archive SceneController::progressArchive() {
     progress.Add("waveStartTurns", ArchiveValue(std::move(startTurns)));
     if (auto* strategy = dynamic_cast<RogueGetEnemyStrategy*>(readyEnemy.get()))
         progress.Add("leaveMaxTotalWorth", ArchiveValue(shortestNumberText(strategy->leaveMaxTotalWorth)));
+    // The run's draws of limited entries and its queued pieces go on from where they were.
+    progress.Add("run", ArchiveValue(RunState::current().collect()));
     return progress;
 }
 

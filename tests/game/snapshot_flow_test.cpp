@@ -14,6 +14,7 @@
 #include "game_fixture.h"
 #include "battle/not_floor.h"
 #include "battle/not_floor_location.h"
+#include "battle/run_state.h"
 #include "core/resource_loader.h"
 #include "modes/game_archive_manager.h"
 #include "modes/interlude.h"
@@ -225,6 +226,25 @@ TEST_F(SnapshotFlowTest, ARestoreAddsNothingTheSnapshotHolds) {
     leave(session);
     ok(session, R"({"cmd":"continue"})");
     EXPECT_EQ(SceneController::SC()->CreatedNotFloorCount(), created);
+}
+
+// The run's limited draws and queued pieces leave and come back with the battle, whatever the
+// process's run held in between.
+TEST_F(SnapshotFlowTest, TheRunsDrawsAndQueueComeBackWithTheBattle) {
+    TempDir data;
+    GameProcess process(shippedOptions(data));
+    DriveSession session(process);
+    ok(session, enterLine(kMaps[0]));
+    RunState::current().limitedDraws.setLeft("SomeList", 2, 1);
+    RunState::current().nextReadyNFEENames = {"Slime", "Rock"};
+    for (const std::string& line : turnLines(state(session)["columns"])) session.handleLine(line);
+    const Archive saved = RunState::current().collect();
+    leave(session);
+    RunState::current().start();
+    ok(session, R"({"cmd":"continue"})");
+    EXPECT_EQ(state(session)["reloaded"], true);
+    EXPECT_EQ(RunState::current().collect().toJson(), saved.toJson());
+    EXPECT_EQ(RunState::current().limitedDraws.left("SomeList", 2, 5), 1);
 }
 
 TEST_F(SnapshotFlowTest, LeavingBeforeTheFirstTurnEndedWritesTheFirstTurn) {
