@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_tasks.h"
+#include "battle/display/camp_mark.h"
 #include "battle/display/flotage.h"
 #include "battle/events/click_event.h"
 #include "battle/events/data_change_event.h"
@@ -135,6 +136,7 @@ void NotFloor::start() {
     GridObject::start();
     if (IsThisDestroyed()) return;
     setExtraValue(extraValue);
+    addCampMark(gameObject(), camp);
 }
 
 void NotFloor::beforeDestroyThis() {

@@ -20,6 +20,7 @@
 #include "core/archive/number_text.h"
 #include "core/battle_random.h"
 #include "core/resource_loader.h"
+#include "platform/camera.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
 #include "platform/error.h"
@@ -155,7 +156,35 @@ void SceneController::onDestroy() {
     BattleLinks::youFail = nullptr;
 }
 
+Vec2 SceneController::boardViewCentre() const {
+    // The board's middle, a little low: the hand under the board takes less room than the header
+    // above it.
+    constexpr float kDropUnderMiddle = 0.1f;
+    return {static_cast<float>(xColumn - 1) / 2, static_cast<float>(yRow - 1) / 2 - kDropUnderMiddle};
+}
+
+void SceneController::centreViewOnBoard() {
+    Camera* camera = Camera::current();
+    if (!camera) return;
+    GameObject& eye = camera->gameObject();
+    const Vec3 from = eye.position();
+    const Vec2 to = boardViewCentre();
+    const Vec3 shift{to.x - from.x, to.y - from.y, 0};
+    if (shift.x == 0 && shift.y == 0) return;
+    eye.setPosition({to.x, to.y, from.z});
+    // The display around the board (header, footer, panels) is laid out in the camera's world
+    // units beside the camera: it moves with it, so it stays where it was on the screen.
+    GameObject* stage = eye.parent();
+    if (!stage) return;
+    for (GameObject* part : stage->children()) {
+        if (part == &eye || gameObject().isChildOf(*part)) continue;
+        const Vec3 at = part->localPosition();
+        part->setLocalPosition({at.x + shift.x, at.y + shift.y, at.z});
+    }
+}
+
 void SceneController::start() {
+    centreViewOnBoard();
     // HUD refresh.
     setMoveEnergy(moveEnergy);
     setPutEnergy(putEnergy);

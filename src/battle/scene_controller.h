@@ -107,6 +107,10 @@ class SceneController : public Extension {
     Floor* getFloor(Vec2i cell) const { return getFloor(cell.x, cell.y); }
     NotFloor* getNotFloor(int x, int y) const;
     NotFloor* getNotFloor(Vec2i cell) const { return getNotFloor(cell.x, cell.y); }
+    // The world point the camera looks at so the board sits in the middle of the view.
+    Vec2 boardViewCentre() const;
+    // Moves the stage's camera to that point, and the display beside it along with it.
+    void centreViewOnBoard();
     std::vector<Floor*> getFloorRow(int y) const;
     std::vector<NotFloor*> getNotFloorRow(int y) const;
     std::vector<Floor*> getFloorColumn(int x) const;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "battle/deck/stage_deck_panel.h"
+#include "battle/display/camp_mark.h"
 #include "battle/display/flotage.h"
 #include "battle/events/data_change_event.h"
 #include "battle/events/dead_event.h"
@@ -11,6 +12,7 @@
 #include "battle_scene.h"
 #include "core/resource_loader.h"
 #include "events/game_controller.h"
+#include "platform/sprite_renderer.h"
 
 namespace cg::test {
 namespace {
@@ -280,6 +282,39 @@ TEST_F(NotFloorTest, TurnEndsCountInTheLocation) {
     EXPECT_EQ(knight.location()->stayTurnCount, 2);
     knight.setLocationIfNotSameType(std::make_unique<NotFloorInDeck>());
     EXPECT_EQ(knight.location()->stayTurnCount, 0);
+}
+
+// Enemies and friends carry a frame in their camp's colour, neutral pieces none; the frame is the
+// piece's child, so it stays on the piece wherever it goes.
+TEST_F(NotFloorTest, EnemiesAndFriendsCarryTheirCampsFrameAndNeutralPiecesNone) {
+    struct Case {
+        const char* prefab;
+        std::optional<Color> frame;
+    };
+    const Case cases[] = {{"Slime", campMarkColor(Camps::Enemy)},
+                          {"Knight", campMarkColor(Camps::Player)},
+                          {"Rock", std::nullopt}};
+    ASSERT_NE(campMarkColor(Camps::Enemy), campMarkColor(Camps::Player));
+    int x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        NotFloor& piece = place(c.prefab, x++, 2);
+        frames(1);
+        addCampMark(piece.gameObject(), piece.camp);  // again, as for a copy: still one frame
+        int marks = 0;
+        for (GameObject* child : piece.gameObject().children())
+            if (child->name() == kCampMarkName) {
+                ++marks;
+                ASSERT_EQ(child->children().size(), 4u);
+                for (GameObject* side : child->children()) {
+                    const SpriteRenderer* bar = side->getBehaviour<SpriteRenderer>();
+                    ASSERT_NE(bar, nullptr);
+                    EXPECT_EQ(std::optional<Color>(bar->color), c.frame);
+                    EXPECT_EQ(bar->sortingLayerName, "NotFloor");
+                }
+            }
+        EXPECT_EQ(marks, c.frame ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <functional>
 #include <fstream>
 #include <set>
@@ -27,6 +28,7 @@
 #include "abilities/values/level_up_strategy.h"
 #include "abilities/values/object_estimater.h"
 #include "battle/display/main_scene_ui.h"
+#include "battle/floor.h"
 #include "battle/scene_controller.h"
 #include "game/tui_board.h"
 #include "support/test_files.h"
@@ -39,6 +41,7 @@
 #include "game/drive_session.h"
 #include "game/game_process.h"
 #include "game_fixture.h"
+#include "platform/camera.h"
 #include "platform/content_template.h"
 #include "support/temp_dir.h"
 
@@ -162,6 +165,42 @@ TEST_F(ShippedContentTest, EveryMapBuildsTheWholeBattleDisplay) {
         ASSERT_NE(SceneController::SC(), nullptr);
         EXPECT_FALSE(SceneController::SC()->nameInGame.empty());
         EXPECT_EQ(ui->StageTitleText()->text, SceneController::SC()->nameInGame);
+    }
+}
+
+// The stage's camera is authored once; a small map must still sit in the middle of the view, not
+// where the largest map's corner would be.
+TEST_F(ShippedContentTest, EveryMapsBoardSitsInTheMiddleOfTheView) {
+    std::optional<Vec2> firstTitle;
+    for (const char* map : {"RogueMap_Theme1_Chapter1_Stage1", "RogueMap_Test"}) {
+        SCOPED_TRACE(map);
+        enterBattle(process.engine(), {map, "Stage_Rogue", std::nullopt});
+        process.engine().tick();
+        SceneController* sc = SceneController::SC();
+        ASSERT_NE(sc, nullptr);
+        Floor* first = sc->getFloor(0, 0);
+        Floor* last = sc->getFloor(sc->xColumn - 1, sc->yRow - 1);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(last, nullptr);
+        const ScreenMapping mapping(Camera::currentView(), Viewport{0, 0, kReferenceWidth, kReferenceHeight});
+        const Vec3 a = first->gameObject().position();
+        const Vec3 b = last->gameObject().position();
+        const Vec2 bottomLeft = mapping.worldToScreen({a.x - 0.5f, a.y - 0.5f});
+        const Vec2 topRight = mapping.worldToScreen({b.x + 0.5f, b.y + 0.5f});
+        EXPECT_NEAR((bottomLeft.x + topRight.x) / 2, kReferenceWidth / 2, 1);
+        const float middle = (bottomLeft.y + topRight.y) / 2;
+        EXPECT_NEAR(middle, kReferenceHeight / 2, kReferenceHeight / 20);
+        EXPECT_GT(bottomLeft.x, 0);
+        EXPECT_LT(topRight.x, kReferenceWidth);
+        // The header stays where it is on the screen whatever the board's size.
+        MainSceneUI* ui = MainSceneUI::Single();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(ui->StageTitleText(), nullptr);
+        const Vec3 title = ui->StageTitleText()->gameObject().position();
+        const Vec2 titleOnScreen = mapping.worldToScreen({title.x, title.y});
+        if (!firstTitle) firstTitle = titleOnScreen;
+        EXPECT_NEAR(titleOnScreen.x, firstTitle->x, 0.01);
+        EXPECT_NEAR(titleOnScreen.y, firstTitle->y, 0.01);
     }
 }
 
