@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "display_fixture.h"
 
 namespace cg::test {
@@ -63,6 +65,29 @@ TEST_F(FlotageTest, GrowsInRisesFadesOutAndIsDestroyed) {
     EXPECT_TRUE(ref);
     frames(1);  // alpha reaches 0
     EXPECT_FALSE(ref);
+}
+
+// A number over a top-row piece must not drift up into the header.
+TEST_F(FlotageTest, RisesNoFurtherThanItsLimit) {
+    struct Case {
+        float limit;
+        float top;  // the highest point reached, from 0
+    };
+    for (const Case c : {Case{0.7f, 0.7f}, Case{0.0f, 2.5f}}) {  // 0: no limit, five rises of 0.5
+        SCOPED_TRACE(c.limit);
+        Flotage* f = Flotage::create("Flotage_Middle", 0, 0, std::string("+1"));
+        ASSERT_NE(f, nullptr);
+        f->maxRiseDistance = c.limit;
+        GameObject& o = f->gameObject();
+        float top = 0;
+        Weak<Flotage> ref = f;
+        for (int frame = 0; frame < 20 && ref; ++frame) {
+            frames(1);
+            if (ref) top = std::max(top, o.position().y);
+        }
+        EXPECT_FALSE(ref);
+        EXPECT_FLOAT_EQ(top, c.top);
+    }
 }
 
 TEST_F(FlotageTest, ATextlessFlotageFadesToo) {

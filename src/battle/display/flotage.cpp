@@ -1,5 +1,7 @@
 #include "battle/display/flotage.h"
 
+#include <algorithm>
+
 #include "battle/display/main_scene_ui.h"
 #include "core/resource_loader.h"
 #include "core/utility/display.h"
@@ -13,6 +15,7 @@ CG_DEFINE_CLASS(Flotage)
 void Flotage::describe(ClassBuilder<Flotage>& c) {
     c.field("upDistancePerFrame", &Flotage::upDistancePerFrame)
         .field("alphaMinusValuePerFrame", &Flotage::alphaMinusValuePerFrame)
+        .field("maxRiseDistance", &Flotage::maxRiseDistance)
         .field("scaleAddValuePerFrame", &Flotage::scaleAddValuePerFrame)
         .privateField("flotageText", &Flotage::flotageText)
         .privateField("isAppearStage", &Flotage::isAppearStage)
@@ -120,8 +123,11 @@ void Flotage::fixedUpdate() {
             Engine::get().destroy(self);
         }
     }
+    float rise = upDistancePerFrame;
+    if (maxRiseDistance > 0) rise = std::clamp(maxRiseDistance - risen_, 0.0f, rise);
+    risen_ += rise;
     Vec3 p = self.position();
-    self.setPosition({p.x, p.y + upDistancePerFrame, p.z});
+    self.setPosition({p.x, p.y + rise, p.z});
 }
 
 }  // namespace cg

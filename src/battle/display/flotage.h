@@ -24,6 +24,9 @@ class Flotage : public UI {
     Weak<UiText> flotageText;  // its first text, found when created
     float upDistancePerFrame = 0;
     float alphaMinusValuePerFrame = 0;
+    // How far it rises at most, in world units (0: no limit): a number over a top-row piece must
+    // stay on the board, not drift into the header where it reads as part of the header.
+    float maxRiseDistance = 0;
     Vec2 scaleAddValuePerFrame{0.01f, 0.01f};
     bool isAppearStage = true;
     Vec3 startScale{1, 1, 1};
@@ -63,6 +66,7 @@ class Flotage : public UI {
 
     Weak<MainSceneUI> book_;  // whose ExistingFlotages holds this text
     float alpha_ = 1;         // opacity of a floating text without a text
+    float risen_ = 0;         // how far it has risen so far
     bool dying_ = false;
 };
 
