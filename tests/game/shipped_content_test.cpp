@@ -42,6 +42,7 @@
 #include "game/game_process.h"
 #include "game_fixture.h"
 #include "platform/camera.h"
+#include "platform/sprite_renderer.h"
 #include "platform/content_template.h"
 #include "support/temp_dir.h"
 
@@ -202,6 +203,29 @@ TEST_F(ShippedContentTest, EveryMapsBoardSitsInTheMiddleOfTheView) {
         EXPECT_NEAR(titleOnScreen.x, firstTitle->x, 0.01);
         EXPECT_NEAR(titleOnScreen.y, firstTitle->y, 0.01);
     }
+}
+
+// The start tip's line, each character a full em wide as the CJK font draws it, fits inside its
+// box with room on both sides.
+TEST_F(ShippedContentTest, TheStartTipsLineFitsItsBox) {
+    enterBattle(process.engine(), {"RogueMap_Theme1_Chapter1_Stage1", "Stage_Rogue", std::nullopt});
+    process.engine().tick();
+    MainSceneUI* ui = MainSceneUI::Single();
+    ASSERT_NE(ui, nullptr);
+    GameObject* tip = ui->gameObject().findChild("StartTip");
+    ASSERT_NE(tip, nullptr);
+    GameObject* box = tip->findChild("Box");
+    GameObject* line = tip->findChild("Text");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(line, nullptr);
+    const UiText* text = line->getBehaviour<UiText>();
+    ASSERT_NE(text, nullptr);
+    std::size_t characters = 0;
+    for (unsigned char byte : text->text) characters += (byte & 0xC0) != 0x80;
+    const ScreenMapping mapping(Camera::currentView(), Viewport{0, 0, kReferenceWidth, kReferenceHeight});
+    const float boxWidth = box->lossyScale().x * mapping.pixelsPerUnit();
+    const float lineWidth = static_cast<float>(characters) * static_cast<float>(text->fontSize);
+    EXPECT_LE(lineWidth + 2 * 12, boxWidth) << characters << " characters of " << text->fontSize;
 }
 
 // An empty cell holds an "Air" piece, which keeps the floor under it from the pointer: the air
