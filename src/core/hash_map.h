@@ -5,8 +5,9 @@
 // do not merge. Keys keep the place of their first insertion, also when their value is replaced.
 //
 // Small maps are searched linearly. A map of kIndexFrom entries or more (with keys that std::hash
-// supports) builds a hash index of positions on its first lookup and keeps it up to date; a copy
-// or a removal drops the index, and maps that are only built and iterated never make one.
+// supports) builds a hash index of positions once it has been searched kScansBeforeIndex times,
+// and keeps it up to date; a copy or a removal drops the index. Records that are built, looked up
+// a few times and written never pay for one.
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -34,7 +35,7 @@ class HashMap {
     HashMap(const HashMap& other) : inspectorEntries(other.inspectorEntries), dic(other.dic) {}
     HashMap(HashMap&& other) noexcept
         : inspectorEntries(std::move(other.inspectorEntries)), dic(std::move(other.dic)),
-          slots(std::move(other.slots)) {
+          slots(std::move(other.slots)), scans(other.scans) {
         other.slots.clear();
     }
     HashMap& operator=(const HashMap& other) {
@@ -42,6 +43,7 @@ class HashMap {
             inspectorEntries = other.inspectorEntries;
             dic = other.dic;
             slots.clear();
+            scans = 0;
         }
         return *this;
     }
@@ -50,6 +52,7 @@ class HashMap {
             inspectorEntries = std::move(other.inspectorEntries);
             dic = std::move(other.dic);
             slots = std::move(other.slots);
+            scans = other.scans;
             other.slots.clear();
         }
         return *this;
@@ -179,6 +182,8 @@ class HashMap {
   private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr std::size_t kIndexFrom = 12;
+    // Linear searches of a large map before it is indexed: hashing every key costs about as much.
+    static constexpr std::uint32_t kScansBeforeIndex = 8;
     static constexpr bool kHashable = requires(const K& k) {
         { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
     };
@@ -189,6 +194,8 @@ class HashMap {
     // dic plus one, 0 marking a free slot. Empty when there is no index. It holds no keys, so
     // building it copies no strings.
     mutable std::vector<std::uint32_t> slots;
+    // Linear searches of this map while it had kIndexFrom entries or more and no index.
+    mutable std::uint32_t scans = 0;
 
     static std::size_t hashOf(const K& key) {
         if constexpr (kHashable)
@@ -199,7 +206,7 @@ class HashMap {
 
     std::size_t position(const K& key) const {
         if constexpr (kHashable) {
-            if (slots.empty() && dic.size() >= kIndexFrom) rebuildIndex();
+            if (slots.empty() && dic.size() >= kIndexFrom && ++scans > kScansBeforeIndex) rebuildIndex();
             if (!slots.empty()) {
                 const std::size_t mask = slots.size() - 1;
                 for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {

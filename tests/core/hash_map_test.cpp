@@ -97,7 +97,9 @@ TEST(HashMap, LargeMapsStayConsistentThroughAddsAndRemoves) {
 TEST(HashMap, CopiesAndMovesOfLargeMapsFindEveryKey) {
     HashMap<std::string, int> original;
     for (int i = 0; i < 40; ++i) original.AddNew("key" + std::to_string(i), i);
-    ASSERT_EQ(original.Get("key39"), 39);  // the first lookup of a large map indexes it
+    // Enough lookups for a large map to index itself.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(original.Get("key" + std::to_string(i)), i);
+    EXPECT_FALSE(original.ContainsKey("key40"));
 
     HashMap<std::string, int> copy = original;
     copy.Add("key5", 500);

@@ -158,9 +158,12 @@ void restoreValue(const Kind& kind, void* address, const ArchiveValue& value) {
 
 // The field names are distinct, so the records are built without searching them.
 Archive getBaseArchive(const Object& object, const ClassInfo& cls) {
+    // Room for the few keys the objects' own archives add after the fields (name, template,
+    // activity, abilities), so that they do not move the record.
+    constexpr std::size_t kAddedKeys = 4;
     const std::vector<const FieldInfo*>& fields = cls.archiveFields();
     Archive archive;
-    archive.reserve(fields.size());
+    archive.reserve(fields.size() + kAddedKeys);
     for (const FieldInfo* f : fields)
         if (auto value = savedValue(f->kind(), f->address(static_cast<const void*>(&object))))
             archive.AddNew(f->name(), std::move(*value));
