@@ -101,6 +101,7 @@ class Extension : public Behaviour {
     template <typename List>
     static std::vector<Archive> getExtensionListArchives(const List& list) {
         std::vector<Archive> archives;
+        archives.reserve(std::size(list));
         for (const auto& element : list) {
             if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(element)>>)
                 archives.push_back(archiveOfElement(element));

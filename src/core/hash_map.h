@@ -4,15 +4,17 @@
 // later authored entry replaces an earlier one with the same key); Add, AddAll and toDictionary
 // do not merge. Keys keep the place of their first insertion, also when their value is replaced.
 //
-// Small maps are searched linearly; from kIndexFrom entries on, a hash index (for keys that
-// std::hash supports) keeps lookups constant-time.
+// Small maps are searched linearly. A map of kIndexFrom entries or more (with keys that std::hash
+// supports) builds a hash index of positions once it has been searched kScansBeforeIndex times,
+// and keeps it up to date; a copy or a removal drops the index. Records that are built, looked up
+// a few times and written never pay for one.
 #include <concepts>
 #include <cstddef>
 #include <functional>
-#include <memory>
+#include <cassert>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,19 +32,31 @@ class HashMap {
     mutable std::optional<std::vector<EntryType>> inspectorEntries;
 
     HashMap() = default;
-    HashMap(const HashMap& other) : inspectorEntries(other.inspectorEntries), dic(other.dic) {
-        rebuildIndex();
+    HashMap(const HashMap& other) : inspectorEntries(other.inspectorEntries), dic(other.dic) {}
+    HashMap(HashMap&& other) noexcept
+        : inspectorEntries(std::move(other.inspectorEntries)), dic(std::move(other.dic)),
+          slots(std::move(other.slots)), scans(other.scans) {
+        other.slots.clear();
     }
-    HashMap(HashMap&&) noexcept = default;
     HashMap& operator=(const HashMap& other) {
         if (this != &other) {
             inspectorEntries = other.inspectorEntries;
             dic = other.dic;
-            rebuildIndex();
+            slots.clear();
+            scans = 0;
         }
         return *this;
     }
-    HashMap& operator=(HashMap&&) noexcept = default;
+    HashMap& operator=(HashMap&& other) noexcept {
+        if (this != &other) {
+            inspectorEntries = std::move(other.inspectorEntries);
+            dic = std::move(other.dic);
+            slots = std::move(other.slots);
+            scans = other.scans;
+            other.slots.clear();
+        }
+        return *this;
+    }
     ~HashMap() = default;
 
     // Room for n entries without reallocating.
@@ -54,6 +68,13 @@ class HashMap {
             *present = std::move(value);
             return;
         }
+        append(std::move(key), std::move(value));
+    }
+
+    // Adds a key the caller knows to be absent, without searching for it (a record built from
+    // distinct names). Like Add, it does not merge the authored entries.
+    void AddNew(K key, V value) {
+        assert(!lookup(key) && "HashMap::AddNew: the key is present");
         append(std::move(key), std::move(value));
     }
 
@@ -98,7 +119,7 @@ class HashMap {
         std::size_t at = position(key);
         if (at == npos) return false;
         dic.erase(dic.begin() + static_cast<std::ptrdiff_t>(at));
-        if (index) rebuildIndex();
+        slots.clear();  // positions after `at` moved; the next lookup rebuilds
         return true;
     }
 
@@ -161,22 +182,38 @@ class HashMap {
   private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr std::size_t kIndexFrom = 12;
+    // Linear searches of a large map before it is indexed: hashing every key costs about as much.
+    static constexpr std::uint32_t kScansBeforeIndex = 8;
     static constexpr bool kHashable = requires(const K& k) {
         { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
     };
-    // Keys without std::hash get no index (the int stands in and is never allocated).
-    using Index = std::conditional_t<kHashable, std::unordered_map<K, std::size_t>, int>;
 
     // Mutable so that the first read of a const map can merge the authored entries.
     mutable std::vector<EntryType> dic;
-    // Key to position; only for hashable keys, only from kIndexFrom entries on.
-    mutable std::unique_ptr<Index> index;
+    // The hash index: an open-addressed table (a power of two, at most half full) of positions in
+    // dic plus one, 0 marking a free slot. Empty when there is no index. It holds no keys, so
+    // building it copies no strings.
+    mutable std::vector<std::uint32_t> slots;
+    // Linear searches of this map while it had kIndexFrom entries or more and no index.
+    mutable std::uint32_t scans = 0;
+
+    static std::size_t hashOf(const K& key) {
+        if constexpr (kHashable)
+            return std::hash<K>{}(key);
+        else
+            return 0;
+    }
 
     std::size_t position(const K& key) const {
         if constexpr (kHashable) {
-            if (index) {
-                auto it = index->find(key);
-                return it == index->end() ? npos : it->second;
+            if (slots.empty() && dic.size() >= kIndexFrom && ++scans > kScansBeforeIndex) rebuildIndex();
+            if (!slots.empty()) {
+                const std::size_t mask = slots.size() - 1;
+                for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {
+                    std::uint32_t at = slots[s];
+                    if (at == 0) return npos;
+                    if (dic[at - 1].key() == key) return at - 1;
+                }
             }
         }
         for (std::size_t i = 0; i < dic.size(); ++i)
@@ -191,22 +228,25 @@ class HashMap {
 
     void append(K&& key, V&& value) const {
         dic.emplace_back(std::move(key), std::move(value));
-        if constexpr (kHashable) {
-            if (index)
-                index->emplace(dic.back().key(), dic.size() - 1);
-            else if (dic.size() >= kIndexFrom)
-                rebuildIndex();
-        }
+        if (slots.empty()) return;
+        if (dic.size() * 2 > slots.size())
+            rebuildIndex();
+        else
+            placeInIndex(dic.size() - 1);
+    }
+
+    void placeInIndex(std::size_t at) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t s = hashOf(dic[at].key()) & mask;
+        while (slots[s] != 0) s = (s + 1) & mask;
+        slots[s] = static_cast<std::uint32_t>(at + 1);
     }
 
     void rebuildIndex() const {
-        index.reset();
-        if constexpr (kHashable) {
-            if (dic.size() < kIndexFrom) return;
-            index = std::make_unique<Index>();
-            index->reserve(dic.size());
-            for (std::size_t i = 0; i < dic.size(); ++i) index->emplace(dic[i].key(), i);
-        }
+        std::size_t size = 32;
+        while (size < dic.size() * 4) size *= 2;  // a quarter full, so appends rarely rebuild
+        slots.assign(size, 0);
+        for (std::size_t i = 0; i < dic.size(); ++i) placeInIndex(i);
     }
 };
 

@@ -95,6 +95,7 @@ const Operation& ClassInfo::operation(std::string_view name) const {
 
 void ClassInfo::buildFieldLookup() const {
     allFields_.clear();
+    archiveFields_.clear();
     fieldLookup_.clear();
     for (const ClassInfo* c = this; c; c = c->base_)
         for (const FieldInfo& f : c->fields_) {
@@ -102,6 +103,10 @@ void ClassInfo::buildFieldLookup() const {
             if (std::none_of(fieldLookup_.begin(), fieldLookup_.end(),
                              [&](auto& e) { return e.first == f.name(); }))
                 fieldLookup_.emplace_back(f.name(), &f);
+            if ((c == this || !f.isPrivate()) &&
+                std::none_of(archiveFields_.begin(), archiveFields_.end(),
+                             [&](const FieldInfo* a) { return a->name() == f.name(); }))
+                archiveFields_.push_back(&f);
         }
     std::sort(fieldLookup_.begin(), fieldLookup_.end(), [](auto& a, auto& b) { return a.first < b.first; });
     fieldsBuilt_ = true;
@@ -110,6 +115,11 @@ void ClassInfo::buildFieldLookup() const {
 const std::vector<const FieldInfo*>& ClassInfo::fields() const {
     if (!fieldsBuilt_) buildFieldLookup();
     return allFields_;
+}
+
+const std::vector<const FieldInfo*>& ClassInfo::archiveFields() const {
+    if (!fieldsBuilt_) buildFieldLookup();
+    return archiveFields_;
 }
 
 const std::vector<ClassInfo::FieldCopy>& ClassInfo::fieldCopies(const Object& sample) const {

@@ -67,6 +67,9 @@ class ClassInfo {
     // nearest (the order of the base archive).
     const std::vector<FieldInfo>& ownFields() const { return fields_; }
     const std::vector<const FieldInfo*>& fields() const;
+    // The fields a base archive saves: this class's own (private ones too), then the non-private
+    // fields of each base from the nearest, a name taken by a nearer class hiding a farther field.
+    const std::vector<const FieldInfo*>& archiveFields() const;
     // How a clone copies the fields of an object of exactly this class: each field as a place
     // inside the object, the plain ones (plainCopySize) first with neighbours merged into one
     // byte copy, then the others in field order. The places are measured once on `sample`, an
@@ -123,6 +126,7 @@ class ClassInfo {
     mutable std::uint64_t operationMask_ = 0;
     mutable bool lookupBuilt_ = false;
     mutable std::vector<const FieldInfo*> allFields_;
+    mutable std::vector<const FieldInfo*> archiveFields_;
     mutable std::vector<std::pair<std::string_view, const FieldInfo*>> fieldLookup_;  // sorted, bases merged
     mutable bool fieldsBuilt_ = false;
     mutable std::vector<FieldCopy> fieldCopies_;

@@ -94,5 +94,40 @@ TEST(HashMap, LargeMapsStayConsistentThroughAddsAndRemoves) {
     }
 }
 
+TEST(HashMap, CopiesAndMovesOfLargeMapsFindEveryKey) {
+    HashMap<std::string, int> original;
+    for (int i = 0; i < 40; ++i) original.AddNew("key" + std::to_string(i), i);
+    // Enough lookups for a large map to index itself.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(original.Get("key" + std::to_string(i)), i);
+    EXPECT_FALSE(original.ContainsKey("key40"));
+
+    HashMap<std::string, int> copy = original;
+    copy.Add("key5", 500);
+    copy.Add("extra", -1);
+    EXPECT_EQ(original.Get("key5"), 5);
+    EXPECT_FALSE(original.ContainsKey("extra"));
+    EXPECT_EQ(copy.Get("key5"), 500);
+    EXPECT_EQ(copy.Count(), 41);
+
+    HashMap<std::string, int> assigned;
+    assigned.Add("old", 1);
+    assigned = copy;
+    EXPECT_FALSE(assigned.ContainsKey("old"));
+    EXPECT_EQ(assigned.Get("extra"), -1);
+
+    HashMap<std::string, int> moved = std::move(copy);
+    EXPECT_EQ(moved.Get("key20"), 20);
+    EXPECT_EQ(moved.Get("extra"), -1);
+    // A moved-from map is empty and takes new keys.
+    copy = HashMap<std::string, int>();
+    copy.Add("key20", 7);
+    EXPECT_EQ(copy.Get("key20"), 7);
+    EXPECT_EQ(copy.Count(), 1);
+
+    assigned = std::move(moved);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(assigned.Get("key" + std::to_string(i)), i == 5 ? 500 : i) << i;
+    EXPECT_EQ(assigned.Keys().back(), "extra");
+}
+
 }  // namespace
 }  // namespace cg

@@ -22,6 +22,14 @@ ArchiveBox::~ArchiveBox() = default;
 
 ArchiveValue::ArchiveValue(Archive archive) : value_(ArchiveBox(std::move(archive))) {}
 
+ArchiveValue::ArchiveValue(std::vector<Archive>&& records) {
+    Sequence sequence;
+    sequence.reserve(records.size());
+    for (Archive& record : records) sequence.emplace_back(std::move(record));
+    records.clear();
+    value_ = std::move(sequence);
+}
+
 ArchiveValue::ArchiveValue(Vec2i position) {
     Archive archive;
     archive.Add("m_X", std::to_string(position.x));

@@ -57,6 +57,8 @@ class ArchiveValue {
     requires(!std::same_as<T, ArchiveValue> && std::constructible_from<ArchiveValue, const T&>)
         ArchiveValue(const std::vector<T>& list)
         : value_(Sequence(list.begin(), list.end())) {}
+    // Records handed over whole: each moves into the sequence instead of being copied.
+    ArchiveValue(std::vector<Archive>&& records);
     // A grid position, stored as a base archive does it: {"m_X":"x","m_Y":"y"}.
     ArchiveValue(Vec2i position);
     template <typename E>

@@ -18,20 +18,6 @@ namespace msg = archive_messages;
 
 constexpr std::string_view kAssetNameKey = "prefabName";
 
-// The fields a class's base archive considers, in order, each name once.
-std::vector<const FieldInfo*> consideredFields(const ClassInfo& cls) {
-    std::vector<const FieldInfo*> fields;
-    auto taken = [&](const std::string& name) {
-        for (const FieldInfo* f : fields)
-            if (f->name() == name) return true;
-        return false;
-    };
-    for (const ClassInfo* c = &cls; c; c = c->base())
-        for (const FieldInfo& f : c->ownFields())
-            if ((c == &cls || !f.isPrivate()) && !taken(f.name())) fields.push_back(&f);
-    return fields;
-}
-
 const FieldInfo* findConsidered(const std::vector<const FieldInfo*>& fields, const std::string& name) {
     for (const FieldInfo* f : fields)
         if (f->name() == name) return f;
@@ -170,22 +156,28 @@ void restoreValue(const Kind& kind, void* address, const ArchiveValue& value) {
 
 }  // namespace
 
+// The field names are distinct, so the records are built without searching them.
 Archive getBaseArchive(const Object& object, const ClassInfo& cls) {
+    // Room for the few keys the objects' own archives add after the fields (name, template,
+    // activity, abilities), so that they do not move the record.
+    constexpr std::size_t kAddedKeys = 4;
+    const std::vector<const FieldInfo*>& fields = cls.archiveFields();
     Archive archive;
-    for (const FieldInfo* f : consideredFields(cls))
+    archive.reserve(fields.size() + kAddedKeys);
+    for (const FieldInfo* f : fields)
         if (auto value = savedValue(f->kind(), f->address(static_cast<const void*>(&object))))
-            archive.Add(f->name(), std::move(*value));
+            archive.AddNew(f->name(), std::move(*value));
     return archive;
 }
 
 bool isBaseArchiveField(const ClassInfo& cls, std::string_view name) {
-    for (const FieldInfo* f : consideredFields(cls))
+    for (const FieldInfo* f : cls.archiveFields())
         if (f->name() == name) return true;
     return false;
 }
 
 Object& initializeByBaseArchive(Object& object, const ClassInfo& cls, const Archive& archive) {
-    std::vector<const FieldInfo*> fields = consideredFields(cls);
+    const std::vector<const FieldInfo*>& fields = cls.archiveFields();
     for (const auto& entry : archive.entries())
         if (const FieldInfo* f = findConsidered(fields, entry.key()))
             restoreValue(f->kind(), f->address(static_cast<void*>(&object)), entry.value);
@@ -194,8 +186,9 @@ Object& initializeByBaseArchive(Object& object, const ClassInfo& cls, const Arch
 
 Archive getRecordBaseArchive(const void* record, const RecordInfo& info) {
     Archive archive;
+    archive.reserve(info.fields().size());
     for (const FieldInfo& f : info.fields())
-        if (auto value = savedValue(f.kind(), f.address(record))) archive.Add(f.name(), std::move(*value));
+        if (auto value = savedValue(f.kind(), f.address(record))) archive.AddNew(f.name(), std::move(*value));
     return archive;
 }
 
