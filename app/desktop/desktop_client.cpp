@@ -14,6 +14,7 @@
 #include "font_finder.h"
 #include "game/game_process.h"
 #include "game/inspection_box.h"
+#include "game/turn_end_marks.h"
 #include "game/last_put_marks.h"
 #include "game/play_session.h"
 #include "platform/camera.h"
@@ -116,6 +117,7 @@ class Client {
             last = SDL_GetPerformanceCounter();
             engine.tick(seconds);
             inspection_.update(engine, seconds, pointerInside_);
+            turnEnd_.update(engine);
             drawFrame();
             SDL_RenderPresent(renderer_.get());
             if (!vsync_) {
@@ -142,6 +144,7 @@ class Client {
             Uint64 start = SDL_GetPerformanceCounter();
             engine.tick();
             inspection_.update(engine, 1.0f / 60.0f, pointerInside_);
+            turnEnd_.update(engine);
             drawFrame();
             double spent = secondsSince(start);
             if (frame == 0)
@@ -261,6 +264,7 @@ class Client {
     std::unique_ptr<SpriteImages> sprites_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     InspectionBox inspection_;
+    TurnEndMarks turnEnd_;
     // Hovering inspects only while the mouse is over the window; a screenshot run has no mouse
     // until its options place one.
     bool pointerInside_ = false;
