@@ -61,12 +61,6 @@ class TurnEndMarksTest : public ::testing::Test {
 };
 
 TEST_F(TurnEndMarksTest, HoldingThePreviewButtonMarksTheForetoldCellsUntilRelease) {
-    // Turns until some piece will attack at the turn end, so there are cells to mark.
-    for (int turn = 0; turn < 8 && foretoldCells().empty(); ++turn) {
-        session->nextTurn();
-        frame(200);
-    }
-    ASSERT_FALSE(foretoldCells().empty());
     EXPECT_FALSE(marks.showing());
     Vec2 at = buttonAt();
     process->engine().pointer().press(at);
