@@ -13,6 +13,9 @@
 
 #include "font_finder.h"
 #include "game/game_process.h"
+#include "game/inspection_box.h"
+#include "game/turn_end_marks.h"
+#include "game/last_put_marks.h"
 #include "game/play_session.h"
 #include "platform/camera.h"
 #include "platform/content_directories.h"
@@ -113,6 +116,8 @@ class Client {
             float seconds = static_cast<float>(std::min(secondsSince(last), 0.25));
             last = SDL_GetPerformanceCounter();
             engine.tick(seconds);
+            inspection_.update(engine, seconds, pointerInside_);
+            turnEnd_.update(engine);
             drawFrame();
             SDL_RenderPresent(renderer_.get());
             if (!vsync_) {
@@ -129,8 +134,17 @@ class Client {
         for (int frame = 0; frame < options_.frames; ++frame) {
             SDL_PumpEvents();
             if (options_.backAt && *options_.backAt == frame) engine.pointer().pressBack();
+            if (options_.pointerAt) {
+                pointerInside_ = true;
+                Vec2 at = mapping().screenToWorld(
+                    {static_cast<float>(options_.pointerAt->first), static_cast<float>(options_.pointerAt->second)});
+                engine.pointer().move(at);
+                if (options_.pressAt && *options_.pressAt == frame) engine.pointer().press(at);
+            }
             Uint64 start = SDL_GetPerformanceCounter();
             engine.tick();
+            inspection_.update(engine, 1.0f / 60.0f, pointerInside_);
+            turnEnd_.update(engine);
             drawFrame();
             double spent = secondsSince(start);
             if (frame == 0)
@@ -187,7 +201,12 @@ class Client {
                     if (e.button.button == SDL_BUTTON_LEFT) pointer.press(toWorld(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
+                    pointerInside_ = true;
                     pointer.move(toWorld(e.motion.x, e.motion.y));
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
+                    if (e.window.event == SDL_WINDOWEVENT_ENTER) pointerInside_ = true;
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT) pointer.release(toWorld(e.button.x, e.button.y));
@@ -204,7 +223,11 @@ class Client {
         return true;
     }
 
-    void drawFrame() { sceneRenderer_->draw(process_.engine(), mapping()); }
+    void drawFrame() {
+        // The front end's own marks over the battle, in step with the frame just run.
+        updateLastPutMarks(process_.engine());
+        sceneRenderer_->draw(process_.engine(), mapping());
+    }
 
     void writeScreenshot(const std::filesystem::path& file) {
         int w = 0, h = 0;
@@ -240,6 +263,11 @@ class Client {
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteImages> sprites_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    InspectionBox inspection_;
+    TurnEndMarks turnEnd_;
+    // Hovering inspects only while the mouse is over the window; a screenshot run has no mouse
+    // until its options place one.
+    bool pointerInside_ = false;
 };
 
 }  // namespace

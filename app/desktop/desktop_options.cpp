@@ -34,6 +34,24 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& options) {
                    "Screenshot mode: press the back key (Escape) before that frame, e.g. to show the pause panel")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);
+    auto* pointerAt = app.add_option_function<std::string>(
+                              "--pointer-at",
+                              [&options](const std::string& at) {
+                                  auto comma = at.find(',');
+                                  int x = 0, y = 0;
+                                  if (comma == std::string::npos ||
+                                      !parsePositive(std::string_view(at).substr(0, comma), x) ||
+                                      !parsePositive(std::string_view(at).substr(comma + 1), y))
+                                      throw CLI::ValidationError("--pointer-at", "expected X,Y in window pixels");
+                                  options.pointerAt = std::pair{x, y};
+                              },
+                              "Screenshot mode: the mouse hovers over this window pixel X,Y from the first frame")
+                              ->type_name("X,Y")
+                              ->needs(shot);
+    app.add_option("--press-at", options.pressAt,
+                   "Screenshot mode: press the left button at --pointer-at before that frame and hold it")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(pointerAt);
     app.add_option_function<std::string>(
            "--window",
            [&options](const std::string& size) {

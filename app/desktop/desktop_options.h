@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/game_options.h"
 
@@ -18,6 +19,10 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> screenshot;  // render offscreen, write the last frame, exit
     int frames = 1;                                   // frames rendered in screenshot mode
     std::optional<int> backAt;                        // screenshot mode: the back key before that frame
+    // Screenshot mode: the mouse over this window pixel from the first frame (hovering), and a
+    // left press there from frame pressAt on, held to the end.
+    std::optional<std::pair<int, int>> pointerAt;
+    std::optional<int> pressAt;
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::filesystem::path> font;  // the font file; found through fontconfig when empty

@@ -53,6 +53,7 @@ class PointerInput {
     void release(Vec2 world);
     bool isPressed() const { return pressed_; }
     Vec2 position() const { return position_; }
+    Vec2 pressPosition() const { return pressPosition_; }  // where the last press began
 
     // The object a press at `world` would reach, or nullptr.
     static GameObject* hitTest(Vec2 world);
