@@ -15,6 +15,7 @@
 #include "game/panel_buttons.h"
 #include "game/play_session.h"
 #include "game/tui_controller.h"
+#include "game_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"
 
@@ -24,12 +25,7 @@ namespace {
 class BattleWindowsTest : public ::testing::Test {
   protected:
     BattleWindowsTest() {
-        GameOptions options;
-        options.contentDirectories = {fixtureDir("play")};
-        options.dataDirectory = data.path();
-        options.seed = 3;
-        options.fast = true;
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(playFixtureOptions(data));
         session = std::make_unique<PlaySession>(*process, PlayTarget{"Map_First", "BattleRoot", {}});
         tui = std::make_unique<TuiController>(*session);
         run(200);

@@ -28,4 +28,8 @@ GameOptions shippedOptions(const TempDir& data, std::uint64_t seed) {
     return optionsOver(sourceDir() / "content", data, seed);
 }
 
+GameOptions playFixtureOptions(const TempDir& data, std::uint64_t seed) {
+    return optionsOver(fixtureDir("play"), data, seed);
+}
+
 }  // namespace cg::test

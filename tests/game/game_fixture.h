@@ -1,6 +1,6 @@
 #pragma once
 // Options for a game process over test content, with its own data root: the battle fixture content
-// (tests/fixtures/battle) or the shipped content (content/).
+// (tests/fixtures/battle), the play fixture (tests/fixtures/play) or the shipped content (content/).
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +15,8 @@ std::filesystem::path battleFixtureDir();
 GameOptions fixtureOptions(const TempDir& data, std::uint64_t seed = 1);
 // The same over the shipped content/.
 GameOptions shippedOptions(const TempDir& data, std::uint64_t seed = 7);
+// The same over the dressed play fixture (tests/fixtures/play), as the front ends' tests play it.
+GameOptions playFixtureOptions(const TempDir& data, std::uint64_t seed = 3);
 
 // The driver's request that enters the shipped first map.
 inline constexpr const char* kFirstMapBattle =

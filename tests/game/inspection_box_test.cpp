@@ -14,6 +14,7 @@
 #include "game/piece_inspection.h"
 #include "game/play_session.h"
 #include "platform/pointer_input.h"
+#include "game_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"
 
@@ -23,12 +24,7 @@ namespace {
 class InspectionBoxTest : public ::testing::Test {
   protected:
     InspectionBoxTest() {
-        GameOptions options;
-        options.contentDirectories = {fixtureDir("play")};
-        options.dataDirectory = data.path();
-        options.seed = 3;
-        options.fast = true;
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(playFixtureOptions(data));
         std::optional<PlayTarget> first = firstBattle();
         EXPECT_TRUE(first);
         session = std::make_unique<PlaySession>(*process,

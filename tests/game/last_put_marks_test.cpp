@@ -12,6 +12,7 @@
 #include "game/last_put_marks.h"
 #include "game/play_session.h"
 #include "platform/pointer_input.h"
+#include "game_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"
 
@@ -21,12 +22,7 @@ namespace {
 class LastPutMarksTest : public ::testing::Test {
   protected:
     LastPutMarksTest() {
-        GameOptions options;
-        options.contentDirectories = {fixtureDir("play")};
-        options.dataDirectory = data.path();
-        options.seed = 3;
-        options.fast = true;
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(playFixtureOptions(data));
         std::optional<PlayTarget> first = firstBattle();
         EXPECT_TRUE(first);
         session = std::make_unique<PlaySession>(*process,

@@ -9,6 +9,7 @@
 #include "battle/scene_controller.h"
 #include "game/play_session.h"
 #include "game/tui_controller.h"
+#include "game_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"
 
@@ -34,12 +35,7 @@ TEST(TuiTextTest, WidthsCountChineseAsTwoColumnsAndFitPadsOrCuts) {
 class TuiTest : public ::testing::Test {
   protected:
     TuiTest() {
-        GameOptions options;
-        options.contentDirectories = {fixtureDir("play")};
-        options.dataDirectory = data.path();
-        options.seed = 3;
-        options.fast = true;
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(playFixtureOptions(data));
         std::optional<PlayTarget> first = firstBattle();
         EXPECT_TRUE(first);
         session = std::make_unique<PlaySession>(*process,

@@ -13,6 +13,7 @@
 #include "game/play_session.h"
 #include "game/turn_end_marks.h"
 #include "platform/pointer_input.h"
+#include "game_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"
 
@@ -22,12 +23,7 @@ namespace {
 class TurnEndMarksTest : public ::testing::Test {
   protected:
     TurnEndMarksTest() {
-        GameOptions options;
-        options.contentDirectories = {fixtureDir("play")};
-        options.dataDirectory = data.path();
-        options.seed = 3;
-        options.fast = true;
-        process = std::make_unique<GameProcess>(options);
+        process = std::make_unique<GameProcess>(playFixtureOptions(data));
         std::optional<PlayTarget> first = firstBattle();
         EXPECT_TRUE(first);
         session = std::make_unique<PlaySession>(*process,
