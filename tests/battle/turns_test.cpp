@@ -197,7 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewRowRiseTest,
                          testing::Values(RiseCase{false, 1, 2},  // 1.1 x 2 = 2.2
                                          RiseCase{true, 1, 4},   // 1.1 x 2 (boost 1) x 2 = 4.4
                                          RiseCase{false, 3, 4},  // 1.1 x 2 (0.5 a stage, order 3) x 2
-                                         RiseCase{true, 3, 9})); // 1.1 x 2 x 2 x 2 = 8.8
+                                         RiseCase{true, 3, 9}),  // 1.1 x 2 x 2 x 2 = 8.8
+                         [](const testing::TestParamInfo<RiseCase>& c) {
+                             return std::string(c.param.isTest ? "TestBuild" : "Release") + "Stage" +
+                                    std::to_string(c.param.stage);
+                         });
 
 TEST_F(TurnsTest, EnemiesOnTheBottomRowStrikeThePlayerBeforeTheNextTurnBegins) {
     startLogged();
