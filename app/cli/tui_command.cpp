@@ -173,13 +173,8 @@ bool feedKeys(TuiController& controller) {
 
 int runTui(const TuiOptions& options) {
     log::setConsoleLevel(log::Level::Error);
-    GameOptions game = options.game;
-    game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
-    GameProcess process(game);
-    // The menu, unless a battle is named.
-    std::optional<PlayTarget> target;
-    if (options.map) target = chooseBattle(options.map, options.stage);
-    PlaySession session(process, target);
+    GameProcess process(playerGameOptions(options.game));
+    PlaySession session(process, launchTarget(options.map, options.stage));
     TuiController controller(session);
     catchEndingSignals();
     Curses terminal(!options.plain);

@@ -274,13 +274,8 @@ class Client {
 
 int runDesktop(const DesktopOptions& options) {
     try {
-        GameOptions game = options.game;
-        game.logDirectory = std::filesystem::path();  // the game keeps its log file in the data root
-        GameProcess process(game);
-        // The menu, unless a battle is named.
-        std::optional<PlayTarget> target;
-        if (options.map) target = chooseBattle(options.map, options.stage);
-        PlaySession session(process, target);
+        GameProcess process(playerGameOptions(options.game));
+        PlaySession session(process, launchTarget(options.map, options.stage));
         SdlLibraries sdl(options.screenshot.has_value());
         int code = 0;
         {

@@ -48,6 +48,16 @@ PlayTarget chooseBattle(const std::optional<std::string>& map, const std::option
         "or add a content directory such as tests/fixtures/play");
 }
 
+std::optional<PlayTarget> launchTarget(const std::optional<std::string>& map, const std::optional<std::string>& stage) {
+    if (!map) return std::nullopt;
+    return chooseBattle(map, stage);
+}
+
+GameOptions playerGameOptions(GameOptions options) {
+    options.logDirectory = std::filesystem::path();  // the data root
+    return options;
+}
+
 PlaySession::PlaySession(GameProcess& process, const std::optional<PlayTarget>& target) : process_(process) {
     BattleHooks::quitGame = [this] { quitRequested_ = true; };
     if (target) {

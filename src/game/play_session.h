@@ -28,6 +28,12 @@ std::optional<PlayTarget> firstBattle();
 // none.
 PlayTarget chooseBattle(const std::optional<std::string>& map, const std::optional<std::string>& stage);
 
+// What a player's game (desktop or terminal) opens at launch: the named battle, else nothing (the
+// menu scene "Start").
+std::optional<PlayTarget> launchTarget(const std::optional<std::string>& map, const std::optional<std::string>& stage);
+// A player's game options: the game keeps its log file in the data root.
+GameOptions playerGameOptions(GameOptions options);
+
 class PlaySession {
   public:
     // Enters and starts the battle; an unknown map or root is a GameError.
